@@ -1,0 +1,7 @@
+// The one shape every remark on an answer takes.
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+void print_remark(std::ostream& out, std::string_view text);

@@ -1,0 +1,102 @@
+// The dialogue loop: greeting, the seven questions, the report, and the offer to go again.
+#include "dialogue_loop.h"
+
+#include <array>
+#include <clocale>
+#include <locale>
+#include <string_view>
+#include <variant>
+
+#include "console/greeting.h"
+#include "console/styles.h"
+#include "dialogue/answer_remarks.h"
+#include "dialogue/party_totals.h"
+#include "dialogue/result_report.h"
+
+namespace {
+
+struct question {
+    std::string_view prompt;
+    std::variant<float party_answers::*, double party_answers::*> field;
+};
+
+constexpr std::array<question, 7> questions = {{
+    {"How much are you charging at the door? ", &party_answers::cover_charge},
+    {"How many people will be attending? ", &party_answers::guest_count},
+    {"How many beers will your guests drink per hour? ", &party_answers::beers_per_hour},
+    {"How many hours do you plan to drink? ", &party_answers::drinking_hours},
+    {"How many bottles will you purchase? ", &party_answers::bottle_count},
+    {"Average price per bottle? ", &party_answers::bottle_price},
+    {"Average price per case? ", &party_answers::case_price},
+}};
+
+void write_prompt(std::ostream& out, std::string_view prompt)
+{
+    out << green_bold << '\n' << prompt;
+}
+
+void write_recalculation_question(std::ostream& out)
+{
+    out << "\n\n\n"
+        << green_bold << "Do you need to recalculate? "
+        << white_bold << "(y/n). "
+        << green_bold << "If not enjoy your night. Stay safe! "
+        << white_bold;
+}
+
+// One cycle up to the recalculation question; true when all seven answers were read.
+bool run_cycle(std::istream& in, std::ostream& out)
+{
+    // Only the process's numeric category follows the environment; the streams
+    // keep their own punctuation, so nothing shown or read depends on it.
+    std::setlocale(LC_NUMERIC, "");
+    write_greeting(out);
+    const party_answers answers = ask_questions(in, out);
+    const bool answered = !in.fail();
+    write_report(out, compute_totals(answers));
+    write_recalculation_question(out);
+    return answered;
+}
+
+bool is_yes(char reply)
+{
+    return reply == 'y' || reply == 'Y';
+}
+
+}  // namespace
+
+party_answers ask_questions(std::istream& in, std::ostream& out)
+{
+    party_answers answers;
+    int number = 0;
+    for (const question& q : questions) {
+        ++number;
+        write_prompt(out, q.prompt);
+        std::visit(
+            [&](auto field) {
+                in >> answers.*field;
+                write_answer_remarks(out, number, answers.*field);
+            },
+            q.field);
+    }
+    return answers;
+}
+
+int run_dialogue(std::istream& in, std::ostream& out)
+{
+    // Answers always take "." as the decimal point and no group separators.
+    in.imbue(std::locale::classic());
+    // Every prompt must be on screen before the program waits for its answer.
+    in.tie(&out);
+    for (;;) {
+        const bool answered = run_cycle(in, out);
+        char reply = 0;
+        const bool replied = static_cast<bool>(in >> reply);
+        if (!out.flush())
+            return 1;
+        if (!replied)
+            return answered ? 0 : 1;
+        if (!is_yes(reply))
+            return 0;
+    }
+}
