@@ -1,0 +1,192 @@
+// The remark each answer draws: every band's edges, the gaps between bands, and the cheer.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <charconv>
+#include <iterator>
+#include <sstream>
+
+#include "dialogue/answer_remarks.h"
+#include "test_support.h"
+
+namespace {
+
+constexpr int first_price_question = 6;
+
+struct remark_case {
+    int question;
+    double value;  // converted to single precision for the first five answers
+    const char* remark;  // nullptr: no remark
+};
+
+std::string remarks_on(int question, double value)
+{
+    std::ostringstream out;
+    if (question < first_price_question)
+        write_answer_remarks(out, question, static_cast<float>(value));
+    else
+        write_answer_remarks(out, question, value);
+    return out.str();
+}
+
+void PrintTo(const remark_case& c, std::ostream* os)
+{
+    *os << "answer " << c.question << " = " << c.value;
+}
+
+class Remark : public testing::TestWithParam<remark_case> {};
+
+TEST_P(Remark, DrawnByTheBandItFallsIn)
+{
+    const remark_case& c = GetParam();
+    EXPECT_EQ(remarks_on(c.question, c.value), c.remark ? remark(c.remark) : "");
+}
+
+std::string name_of(const testing::TestParamInfo<remark_case>& info)
+{
+    char digits[32];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), info.param.value).ptr;
+    std::string value(digits, end);
+    for (char& ch : value)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = ch == '-' ? 'm' : '_';
+    return "Q" + std::to_string(info.param.question) + "_" + value;
+}
+
+constexpr const char* odd = "What an odd cover charge.";
+constexpr const char* reggae = "This ain't no reggae party, 5 dollars at the door...";
+constexpr const char* reasonable = "A resonable cover charge.";
+constexpr const char* no_free_booze = "No free booze here.";
+constexpr const char* fund_raiser = "What is this a fund raiser?";
+
+const remark_case cover_charge_cases[] = {
+    {1, 0.5, nullptr}, {1, -1, nullptr},     {1, 1, odd},      {1, 4, odd},
+    {1, 4.5, nullptr}, {1, 5, reggae},       {1, 5.5, nullptr}, {1, 6, reasonable},
+    {1, 10, reasonable}, {1, 10.5, nullptr}, {1, 11, no_free_booze}, {1, 20, no_free_booze},
+    {1, 20.5, nullptr}, {1, 21, fund_raiser}, {1, 3.4e38, fund_raiser},
+};
+
+constexpr const char* no_friends = "No friends?";
+constexpr const char* shindig = "A shindig!";
+constexpr const char* party = "Now that's a party!";
+constexpr const char* rager = "Good old fashion rager!";
+constexpr const char* guard = "Call in the National Guard!!!";
+
+const remark_case guest_count_cases[] = {
+    {2, -3, no_friends}, {2, 0, no_friends}, {2, 5, no_friends}, {2, 5.5, nullptr},
+    {2, 6, shindig},     {2, 24, shindig},   {2, 24.5, nullptr}, {2, 25, party},
+    {2, 49, party},      {2, 49.5, nullptr}, {2, 50, rager},     {2, 99, rager},
+    {2, 99.5, nullptr},  {2, 100, guard},
+};
+
+const remark_case beers_per_hour_cases[] = {
+    {3, -1, "What a bunch of lightweights!"}, {3, 0, "What a bunch of lightweights!"},
+    {3, 2, "What a bunch of lightweights!"},  {3, 2.5, nullptr},
+    {3, 3, "Keeping it mellow?"},             {3, 4, "Ahh... a nice steady pace."},
+    {3, 5, "Gonna ty one on!"},               {3, 5.5, nullptr},
+    {3, 6, "Your friends are lushes."},       {3, 6.5, nullptr},
+    {3, 7, "Bring on the coma!"},             {3, 12, "Bring on the coma!"},
+};
+
+const remark_case drinking_hours_cases[] = {
+    {4, -2, nullptr},
+    {4, 0, nullptr},
+    {4, 0.5, nullptr},
+    {4, 1, "What is this a brunch?"},
+    {4, 3, "What is this a brunch?"},
+    {4, 3.5, nullptr},
+    {4, 4, "The night will still be young..."},
+    {4, 5, "Enough time to get good and loose..."},
+    {4, 6, "The long haul!"},
+    {4, 6.5, nullptr},
+    {4, 7, "An all nighter!!!"},
+    {4, 48, "An all nighter!!!"},
+};
+
+const remark_case bottle_count_cases[] = {
+    {5, 0, nullptr},
+    {5, -1, nullptr},
+    {5, 1, "You need to get a couple bottles man."},
+    {5, 1.5, nullptr},
+    {5, 2, "People like liquor, is that sufficient?"},
+    {5, 3, "Lets do some shots!"},
+    {5, 4, "There will be hangovers."},
+    {5, 4.5, nullptr},
+    {5, 5, "A nice fully stocked bar, your a gracious host!"},
+    {5, 40, "A nice fully stocked bar, your a gracious host!"},
+};
+
+const remark_case price_cases[] = {
+    {6, -5, "The cheap stuff."},
+    {6, 14, "The cheap stuff."},
+    {6, 14.5, nullptr},
+    {6, 15, "The good stuff."},
+    {6, 29, "The good stuff."},
+    {6, 29.99, nullptr},
+    {6, 30, "Drinking from the top shelf tonight!"},
+    {7, 0, "The cheaper the beer, the more you can buy :)"},
+    {7, 14, "The cheaper the beer, the more you can buy :)"},
+    {7, 14.000001, nullptr},
+    {7, 15, "The better the beer, the better the morning..."},
+    {7, 29, "The better the beer, the better the morning..."},
+    {7, 29.99, nullptr},
+    {7, 30, "Drinking the good stuff, nice!"},
+    {7, 1e300, "Drinking the good stuff, nice!"},
+};
+
+INSTANTIATE_TEST_SUITE_P(CoverCharge, Remark, testing::ValuesIn(cover_charge_cases), name_of);
+INSTANTIATE_TEST_SUITE_P(GuestCount, Remark, testing::ValuesIn(guest_count_cases), name_of);
+INSTANTIATE_TEST_SUITE_P(BeersPerHour, Remark, testing::ValuesIn(beers_per_hour_cases), name_of);
+INSTANTIATE_TEST_SUITE_P(DrinkingHours, Remark, testing::ValuesIn(drinking_hours_cases), name_of);
+INSTANTIATE_TEST_SUITE_P(BottleCount, Remark, testing::ValuesIn(bottle_count_cases), name_of);
+INSTANTIATE_TEST_SUITE_P(Prices, Remark, testing::ValuesIn(price_cases), name_of);
+
+const std::string cheer = RED "F" BLUE "R" YELLOW "E" CYAN "E" " " GREEN "B" RED "E" YELLOW "E"
+                          CYAN "R" YELLOW "!" RED "!" CYAN "!\n";
+
+TEST(RemarkPrecision, PriceComparesInDoublePrecision)
+{
+    // Rounded to single precision this would be 14 and draw the cheap remark.
+    EXPECT_EQ(remarks_on(7, 14.0000001), "");
+}
+
+class FreeEntry : public testing::TestWithParam<std::string> {};
+
+TEST_P(FreeEntry, TypedZeroDrawsTheCheerOnTheLineAfterTheAnswer)
+{
+    const dialogue_run run = run_dialogue_on(GetParam() + "\n30 3 4 2 20 25\nn\n");
+    const std::string expected = prompt("How much are you charging at the door? ") + cheer +
+                                 prompt("How many people will be attending? ");
+    EXPECT_NE(run.output.find(expected), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zeroes, FreeEntry, testing::Values("0", "-0", "0.0", "+0e5"));
+
+struct typed_cover_case {
+    const char* typed;
+    const char* remark;
+};
+
+void PrintTo(const typed_cover_case& c, std::ostream* os)
+{
+    *os << c.typed;
+}
+
+class TypedCoverCharge : public testing::TestWithParam<typed_cover_case> {};
+
+TEST_P(TypedCoverCharge, IsJudgedAfterRoundingToSinglePrecision)
+{
+    const dialogue_run run = run_dialogue_on(std::string(GetParam().typed) + " 30 3 4 2 20 25\nn\n");
+    const std::string expected =
+        prompt("How much are you charging at the door? ") + remark(GetParam().remark) +
+        prompt("How many people will be attending? ");
+    EXPECT_NE(run.output.find(expected), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, TypedCoverCharge,
+    testing::Values(typed_cover_case{"1e39", fund_raiser},
+                    typed_cover_case{"5.0000002", reggae},
+                    typed_cover_case{"20.0000009", no_free_booze}));
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The dialogue loop run in-process: whole transcripts, recalculation and exit status.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <streambuf>
+
+#include "test_support.h"
+
+namespace {
+
+const std::string typical_answers = "5\n30\n3\n4\n2\n20\n25\n";
+
+const std::string typical_cycle =
+    expected_greeting +
+    prompt("How much are you charging at the door? ") +
+    remark("This ain't no reggae party, 5 dollars at the door...") +
+    prompt("How many people will be attending? ") + remark("Now that's a party!") +
+    prompt("How many beers will your guests drink per hour? ") + remark("Keeping it mellow?") +
+    prompt("How many hours do you plan to drink? ") + remark("The night will still be young...") +
+    prompt("How many bottles will you purchase? ") +
+    remark("People like liquor, is that sufficient?") +
+    prompt("Average price per bottle? ") + remark("The good stuff.") +
+    prompt("Average price per case? ") + remark("The better the beer, the better the morning...") +
+    "\n" WHITE "\n"
+    "You will need " GREEN "13" WHITE " cases for the night.\n"
+    "\n"
+    "Your cost will be " RED "$215.00" WHITE " dollars." +
+    expected_recalculation_question;
+
+TEST(DialogueLoop, TypicalCycleIsExactToTheByte)
+{
+    const dialogue_run run = run_dialogue_on(typical_answers + "n\n");
+    EXPECT_EQ(run.output, typical_cycle);
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(DialogueLoop, YesStartsAFreshCycleWithTheGreetingAgain)
+{
+    const dialogue_run run = run_dialogue_on(typical_answers + "y\n" + typical_answers + "n\n");
+    EXPECT_EQ(run.output, typical_cycle + typical_cycle);
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(DialogueLoop, NothingCarriesOverFromTheCycleBefore)
+{
+    const std::string second_cycle_input = "0 1 1 1 0 0 1\nn\n";
+    const dialogue_run two = run_dialogue_on(typical_answers + "Y\n" + second_cycle_input);
+    const dialogue_run alone = run_dialogue_on(second_cycle_input);
+    EXPECT_EQ(two.output, typical_cycle + alone.output);
+}
+
+TEST(DialogueLoop, YesAnswersOnlyWithItsFirstLetter)
+{
+    // "es" is left for the next cycle's first question, which cannot read it.
+    const dialogue_run run = run_dialogue_on(typical_answers + "yes\n" + typical_answers);
+    EXPECT_EQ(count_of(run.output, expected_greeting), 2u);
+    const std::string second = run.output.substr(typical_cycle.size());
+    const std::string cheer_after_first_prompt =
+        prompt("How much are you charging at the door? ") + RED "F";
+    EXPECT_NE(second.find(cheer_after_first_prompt), std::string::npos);
+    EXPECT_NE(second.find("You will make " GREEN "$0.00"), std::string::npos);
+    EXPECT_TRUE(run.output.ends_with(expected_recalculation_question));
+    EXPECT_EQ(run.status, 1);
+}
+
+struct ending_case {
+    const char* name;
+    std::string input;
+    std::size_t cycles;
+    int status;
+};
+
+void PrintTo(const ending_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DialogueEnding : public testing::TestWithParam<ending_case> {};
+
+TEST_P(DialogueEnding, EndsWithThisStatusAfterTheseCycles)
+{
+    const ending_case& c = GetParam();
+    const dialogue_run run = run_dialogue_on(c.input);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(count_of(run.output, expected_greeting), c.cycles);
+    EXPECT_TRUE(run.output.ends_with(expected_recalculation_question))
+        << "nothing may follow the recalculation question";
+}
+
+const ending_case ending_cases[] = {
+    {"No", typical_answers + "n\n", 1, 0},
+    {"CapitalNo", typical_answers + "N\n", 1, 0},
+    {"AnyOtherLetter", typical_answers + "q\n", 1, 0},
+    {"DigitIsNotYes", typical_answers + "1\n", 1, 0},
+    {"CapitalYesThenNo", typical_answers + "Y\n" + typical_answers + "n\n", 2, 0},
+    {"ThreeCycles", typical_answers + "y " + typical_answers + "y\n" + typical_answers + "x", 3, 0},
+    {"EndAtRecalculation", typical_answers, 1, 0},
+    {"EndRightAfterSeventhAnswer", "5 30 3 4 2 20 25", 1, 0},
+    {"EndAfterBlanksAtRecalculation", typical_answers + "  \n\t", 1, 0},
+    {"EndMidCycle", "5\n30\n3\n", 1, 1},
+    {"EndMidAnswer", "5\n30\n3\n4\n2\n20\n2", 1, 0},
+    {"EndBeforeAnything", "", 1, 1},
+    {"EndAfterYes", typical_answers + "y\n", 2, 1},
+    {"UnreadableAnswer", "5\nthirty\n3\n4\n2\n20\n25\nn\n", 1, 1},
+    {"OutOfRangeAnswer", "5\n1e39\n3\n4\n2\n20\n25\nn\n", 1, 1},
+    {"YesLeavesEsBehind", typical_answers + "yes\n" + typical_answers + "n\n", 2, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DialogueEnding, testing::ValuesIn(ending_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Accepts `room` bytes, then refuses every write, like a full disk.
+class filling_buf : public std::streambuf {
+public:
+    explicit filling_buf(std::size_t room) : room_(room) {}
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (room_ == 0)
+            return traits_type::eof();
+        --room_;
+        return traits_type::not_eof(c);
+    }
+
+private:
+    std::size_t room_;
+};
+
+class LostOutput : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(LostOutput, EndsWithFailureAndStartsNoNewCycle)
+{
+    filling_buf buf(GetParam());
+    std::ostream out(&buf);
+    std::istringstream in(typical_answers + "y\n" + typical_answers + "n\n");
+    EXPECT_EQ(run_dialogue(in, out), 1);
+    std::string left;
+    in >> left;
+    EXPECT_EQ(left, "5") << "the second cycle must not start";
+}
+
+INSTANTIATE_TEST_SUITE_P(AtOffsets, LostOutput,
+                         testing::Values(0, 100, typical_cycle.size() - 1));
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The requirement and cost arithmetic: worked examples and the precision of each step.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "dialogue/party_totals.h"
+
+namespace {
+
+struct arithmetic_case {
+    const char* name;
+    party_answers answers;
+    float cases_needed;
+    float cases_to_buy;
+    double total_cost;
+};
+
+void PrintTo(const arithmetic_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Arithmetic : public testing::TestWithParam<arithmetic_case> {};
+
+TEST_P(Arithmetic, GivesCasesAndCost)
+{
+    const arithmetic_case& c = GetParam();
+    const party_totals totals = compute_totals(c.answers);
+    EXPECT_EQ(totals.cases_needed, c.cases_needed);
+    EXPECT_EQ(cases_to_buy(totals), c.cases_to_buy);
+    EXPECT_EQ(totals.total_cost, c.total_cost);
+}
+
+const arithmetic_case arithmetic_cases[] = {
+    {"Typical", {5, 30, 3, 4, 2, 20, 25}, 13, 13, 215},
+    {"DoorMoneyCoversIt", {10, 100, 2, 5, 3, 15, 20}, 38.666668f, 39, -175},
+    {"FreeEntryHalfCase", {0, 6, 6, 5, 1, 14, 14}, 6.5f, 7, 112},
+    {"BottlesOutnumberCases", {2, 10, 2, 3, 5, 20, 24}, -2.5f, -2, 32},
+    {"OneLonelyBeer", {1, 1, 1, 1, 0, 0, 1.5}, 1.0f / 24, 1, 0.5},
+    {"AllZero", {}, 0, 0, 0},
+    {"JustOverAWholeCase", {0, 49, 1, 6, 0, 0, 10}, 12.25f, 13, 130},
+};
+
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, Arithmetic, testing::ValuesIn(arithmetic_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ArithmeticPrecision, BeersMultiplyGuestsByRateFirstInSinglePrecision)
+{
+    // Hours times guests first, or a double-precision product, gives 0.023 instead.
+    const party_totals totals = compute_totals({0, 0.1f, 0.1f, 2.3f, 0, 0, 0});
+    EXPECT_EQ(totals.beers_consumed, 0.0230000019f);
+}
+
+TEST(ArithmeticPrecision, DoorMoneyIsASinglePrecisionProduct)
+{
+    const party_totals totals = compute_totals({0.1f, 3, 0, 0, 0, 0, 0});
+    EXPECT_EQ(totals.cost_after_door, -0.30000001192092896);
+    EXPECT_EQ(totals.total_cost, -0.30000001192092896);
+}
+
+TEST(ArithmeticPrecision, FractionalAnswersEnterUnrounded)
+{
+    const party_totals totals = compute_totals({0, 2.5f, 0.5f, 1.5f, 0, 0, 0});
+    EXPECT_EQ(totals.beers_consumed, 1.875f);
+}
+
+TEST(ArithmeticCredit, CountBetweenMinusOneAndZeroChargesNothing)
+{
+    const party_totals totals = compute_totals({0, 1, 1, 1, 1, 0, 30});
+    EXPECT_EQ(totals.cases_needed, 1.0f / 24 - 1);
+    EXPECT_EQ(cases_to_buy(totals), 0.0f);
+    EXPECT_TRUE(std::signbit(cases_to_buy(totals))) << "the ceiling is negative zero";
+    EXPECT_EQ(totals.beer_cost, 0.0);
+}
+
+TEST(ArithmeticCredit, SurplusBottlesCreditWholeCases)
+{
+    const party_totals totals = compute_totals({0, 0, 0, 0, 3, 10, 20});
+    EXPECT_EQ(totals.beer_cost, -60.0);
+    EXPECT_EQ(totals.liquor_cost, 30.0);
+    EXPECT_EQ(totals.total_cost, -30.0);
+}
+
+TEST(ArithmeticOverflow, HugeAnswersOverflowTheSinglePrecisionProducts)
+{
+    const party_totals totals = compute_totals({0, 3e38f, 3e38f, 1, 0, 0, 1});
+    EXPECT_TRUE(std::isinf(totals.cases_needed));
+    EXPECT_TRUE(std::isinf(totals.total_cost));
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// Shared by the tests: the exact bytes the user sees, and an in-process run of the dialogue.
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include "dialogue_loop.h"
+
+// The palette spelled out byte by byte, independently of the program's constants.
+#define GREEN "\x1b[32;1m"
+#define WHITE "\x1b[37;1m"
+#define RED "\x1b[31;1m"
+#define BLUE "\x1b[34;1m"
+#define YELLOW "\x1b[33m"
+#define CYAN "\x1b[36;1m"
+#define MAGENTA "\x1b[1m\x1b[35m"
+
+inline const std::string expected_greeting =
+    "\n\n" GREEN "Welcome to the ..." MAGENTA
+    "\n"
+    "  ______      ____              _      __  \n"
+    " /_  __/___ _/ / /___ _      __(_)____/ /__\n"
+    "  / / / __ `/ / / __ \\ | /| / / / ___/ //_/\n"
+    " / / / /_/ / / / /_/ / |/ |/ / / /__/ ,<   \n"
+    "/_/  \\__,_/_/_/\\____/|__/|__/_/\\___/_/|_|  \n"
+    "        \n"
+    "\n" WHITE "Let's calculate your evening beer requirements...\n"
+    "Note: 1 required case will be subtracted for each bottle purchased.\n";
+
+inline const std::string expected_recalculation_question =
+    "\n\n\n" GREEN "Do you need to recalculate? " WHITE "(y/n). " GREEN
+    "If not enjoy your night. Stay safe! " WHITE;
+
+inline std::string prompt(const std::string& text)
+{
+    return GREEN "\n" + text;
+}
+
+inline std::string remark(const std::string& text)
+{
+    return "\n" WHITE + text + "\n";
+}
+
+struct dialogue_run {
+    std::string output;
+    int status;
+};
+
+inline dialogue_run run_dialogue_on(const std::string& input)
+{
+    std::istringstream in(input);
+    std::ostringstream out;
+    const int status = run_dialogue(in, out);
+    return {out.str(), status};
+}
+
+inline std::size_t count_of(const std::string& haystack, const std::string& needle)
+{
+    std::size_t count = 0;
+    for (auto at = haystack.find(needle); at != std::string::npos;
+         at = haystack.find(needle, at + needle.size()))
+        ++count;
+    return count;
+}
