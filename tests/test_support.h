@@ -41,6 +41,26 @@ inline std::string remark(const std::string& text)
     return "\n" WHITE + text + "\n";
 }
 
+// The typical evening, answered one per line, and every byte it shows.
+inline const std::string typical_answers = "5\n30\n3\n4\n2\n20\n25\n";
+
+inline const std::string typical_cycle =
+    expected_greeting +
+    prompt("How much are you charging at the door? ") +
+    remark("This ain't no reggae party, 5 dollars at the door...") +
+    prompt("How many people will be attending? ") + remark("Now that's a party!") +
+    prompt("How many beers will your guests drink per hour? ") + remark("Keeping it mellow?") +
+    prompt("How many hours do you plan to drink? ") + remark("The night will still be young...") +
+    prompt("How many bottles will you purchase? ") +
+    remark("People like liquor, is that sufficient?") +
+    prompt("Average price per bottle? ") + remark("The good stuff.") +
+    prompt("Average price per case? ") + remark("The better the beer, the better the morning...") +
+    "\n" WHITE "\n"
+    "You will need " GREEN "13" WHITE " cases for the night.\n"
+    "\n"
+    "Your cost will be " RED "$215.00" WHITE " dollars." +
+    expected_recalculation_question;
+
 struct dialogue_run {
     std::string output;
     int status;

@@ -1,0 +1,123 @@
+// The real executable, run as a user runs it: piped, on a terminal, under another locale, with bad streams.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <langinfo.h>
+#include <locale.h>
+
+#include "program_runner.h"
+#include "terminal_session.h"
+#include "test_support.h"
+
+namespace {
+
+TEST(Program, PipedTypicalEveningIsExactAndSucceeds)
+{
+    const program_result run = run_program({.input = typical_answers + "n\n"});
+    EXPECT_EQ(run.output, typical_cycle);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.errors, "");
+}
+
+TEST(Program, SeveralCyclesPipedAtOnce)
+{
+    const program_result run =
+        run_program({.input = typical_answers + "y\n" + typical_answers + "Y\n" + typical_answers});
+    EXPECT_EQ(run.output, typical_cycle + typical_cycle + typical_cycle);
+    EXPECT_EQ(run.exit_status, 0);
+}
+
+TEST(Program, UnreadableAnswerFailsSilently)
+{
+    const program_result run = run_program({.input = "5abc\n30 3 4 2 20 25\nn\n"});
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_TRUE(run.output.ends_with(expected_recalculation_question));
+    EXPECT_EQ(run.errors, "");
+}
+
+struct lost_output_case {
+    const char* name;
+    output_target out;
+};
+
+class LostProgramOutput : public testing::TestWithParam<lost_output_case> {};
+
+TEST_P(LostProgramOutput, NeverReportsSuccess)
+{
+    const program_result run =
+        run_program({.input = typical_answers + "y\n" + typical_answers + "n\n", .out = GetParam().out});
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, LostProgramOutput,
+                         testing::Values(lost_output_case{"DevFull", output_target::dev_full},
+                                         lost_output_case{"Closed", output_target::closed}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A locale whose decimal point is a comma, built into the build tree by localedef.
+const std::vector<std::pair<std::string, std::string>> comma_locale = {
+    {"LOCPATH", TALLOWICK_TEST_LOCPATH}, {"LC_ALL", "de_DE.UTF-8"}, {"LANG", "de_DE.UTF-8"}};
+
+TEST(Program, CommaDecimalLocaleReallyHasACommaDecimalPoint)
+{
+    setenv("LOCPATH", TALLOWICK_TEST_LOCPATH, 1);
+    const locale_t german = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", nullptr);
+    unsetenv("LOCPATH");
+    ASSERT_NE(german, locale_t{}) << "localedef did not build de_DE.UTF-8 into the build tree";
+    EXPECT_STREQ(nl_langinfo_l(RADIXCHAR, german), ",");
+    freelocale(german);
+}
+
+TEST(Program, CommaDecimalLocaleChangesNoByte)
+{
+    // 2.5 guests make 30 beers: -0 cases, and $28.50 once the door and liquor are counted.
+    const std::string input = "5 2.5 3 4 2 20.5 25\ny\n1,5 30 3 4 2 20 25\nn\n";
+    const program_result plain = run_program({.input = input});
+    const program_result comma = run_program({.input = input, .environment = comma_locale});
+    EXPECT_EQ(comma.output, plain.output);
+    EXPECT_EQ(comma.exit_status, plain.exit_status);
+    EXPECT_NE(comma.output.find("You will need " GREEN "-0" WHITE), std::string::npos);
+    EXPECT_NE(comma.output.find("Your cost will be " RED "$28.50"), std::string::npos);
+    EXPECT_NE(comma.output.find(remark("What an odd cover charge.")), std::string::npos)
+        << "1,5 must read as 1";
+    EXPECT_EQ(comma.exit_status, 1) << "the comma cannot start the next answer";
+}
+
+const std::pair<const char*, const char*> typical_exchange[] = {
+    {"How much are you charging at the door? ", "5"},
+    {"How many people will be attending? ", "30"},
+    {"How many beers will your guests drink per hour? ", "3"},
+    {"How many hours do you plan to drink? ", "4"},
+    {"How many bottles will you purchase? ", "2"},
+    {"Average price per bottle? ", "20"},
+    {"Average price per case? ", "25"},
+    {"Stay safe! " WHITE, "n"},
+};
+
+// What the terminal shows: the transcript with each typed answer echoed after its prompt.
+std::string typical_screen()
+{
+    std::string screen = typical_cycle;
+    std::size_t from = 0;
+    for (const auto& [prompt_text, answer] : typical_exchange) {
+        from = screen.find(prompt_text, from) + std::string(prompt_text).size();
+        screen.insert(from, std::string(answer) + "\n");
+    }
+    return screen;
+}
+
+TEST(Program, OnATerminalEachPromptShowsBeforeTheProgramWaits)
+{
+    terminal_session terminal;
+    for (const auto& [prompt_text, answer] : typical_exchange) {
+        ASSERT_TRUE(terminal.wait_for(prompt_text)) << "never shown: " << prompt_text;
+        terminal.type(std::string(answer) + "\n");
+    }
+    EXPECT_EQ(terminal.wait_for_exit(), 0);
+    EXPECT_EQ(terminal.screen(), typical_screen());
+}
+
+}  // namespace
