@@ -10,7 +10,7 @@ enum class output_target { file, dev_full, closed, broken_pipe };
 enum class input_source { file, closed, directory };
 
 struct program_options {
-    std::string input;
+    std::string input = {};
     input_source in = input_source::file;
     output_target out = output_target::file;
     std::vector<std::pair<std::string, std::string>> environment = {};  // added to the test's own

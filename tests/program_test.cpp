@@ -57,6 +57,42 @@ INSTANTIATE_TEST_SUITE_P(Targets, LostProgramOutput,
                                          lost_output_case{"Closed", output_target::closed}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Program, ReaderClosingThePipeEndsItBySigpipe)
+{
+    const program_result run =
+        run_program({.input = typical_answers + "n\n", .out = output_target::broken_pipe});
+    EXPECT_EQ(run.signal_number, SIGPIPE);
+    EXPECT_FALSE(run.exit_status.has_value());
+}
+
+struct unreadable_input_case {
+    const char* name;
+    input_source in;
+};
+
+class UnreadableInput : public testing::TestWithParam<unreadable_input_case> {};
+
+TEST_P(UnreadableInput, RunsOneRoundOfZeroesAndFails)
+{
+    const program_result run = run_program({.in = GetParam().in});
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(count_of(run.output, expected_greeting), 1u);
+    EXPECT_TRUE(run.output.ends_with(expected_recalculation_question));
+    EXPECT_EQ(run.errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, UnreadableInput,
+                         testing::Values(unreadable_input_case{"Closed", input_source::closed},
+                                         unreadable_input_case{"Directory", input_source::directory}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Program, MillionDigitAnswerIsTheLargestCoverCharge)
+{
+    const program_result run = run_program({.input = std::string(1'000'000, '9') + "\n30 3 4 2 20 25\nn\n"});
+    EXPECT_EQ(run.exit_status, 1) << "too large for its field";
+    EXPECT_NE(run.output.find(remark("What is this a fund raiser?")), std::string::npos);
+}
+
 // A locale whose decimal point is a comma, built into the build tree by localedef.
 const std::vector<std::pair<std::string, std::string>> comma_locale = {
     {"LOCPATH", TALLOWICK_TEST_LOCPATH}, {"LC_ALL", "de_DE.UTF-8"}, {"LANG", "de_DE.UTF-8"}};
