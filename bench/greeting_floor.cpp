@@ -1,0 +1,11 @@
+// The start-up floor: a minimal program that writes the same greeting and first prompt, then ends.
+#include <iostream>
+
+#include "console/greeting.h"
+
+int main()
+{
+    std::ios::sync_with_stdio(false);
+    write_greeting(std::cout);
+    std::cout << "\x1b[32;1m\nHow much are you charging at the door? " << std::flush;
+}
