@@ -6,6 +6,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "named_cases.h"
 #include "dialogue_loop.h"
 #include "test_support.h"
 
@@ -23,11 +24,6 @@ struct reading_case {
     party_answers expected;
     bool input_fails;
 };
-
-void PrintTo(const reading_case& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class AnswerReading : public testing::TestWithParam<reading_case> {};
 
@@ -64,7 +60,7 @@ const reading_case reading_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnswerReading, testing::ValuesIn(reading_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_name);
 
 TEST(AnswerReadingSign, MinusZeroKeepsItsSign)
 {

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <streambuf>
 
+#include "named_cases.h"
 #include "test_support.h"
 
 namespace {
@@ -51,11 +52,6 @@ struct ending_case {
     int status;
 };
 
-void PrintTo(const ending_case& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class DialogueEnding : public testing::TestWithParam<ending_case> {};
 
 TEST_P(DialogueEnding, EndsWithThisStatusAfterTheseCycles)
@@ -88,7 +84,7 @@ const ending_case ending_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DialogueEnding, testing::ValuesIn(ending_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_name);
 
 // Accepts `room` bytes, then refuses every write, like a full disk.
 class filling_buf : public std::streambuf {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "named_cases.h"
 #include "dialogue/party_totals.h"
 
 namespace {
@@ -14,11 +15,6 @@ struct arithmetic_case {
     float cases_to_buy;
     double total_cost;
 };
-
-void PrintTo(const arithmetic_case& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class Arithmetic : public testing::TestWithParam<arithmetic_case> {};
 
@@ -42,7 +38,7 @@ const arithmetic_case arithmetic_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, Arithmetic, testing::ValuesIn(arithmetic_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_name);
 
 TEST(ArithmeticPrecision, BeersMultiplyGuestsByRateFirstInSinglePrecision)
 {

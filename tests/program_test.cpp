@@ -7,6 +7,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include "named_cases.h"
 #include "program_runner.h"
 #include "terminal_session.h"
 #include "test_support.h"
@@ -55,7 +56,7 @@ TEST_P(LostProgramOutput, NeverReportsSuccess)
 INSTANTIATE_TEST_SUITE_P(Targets, LostProgramOutput,
                          testing::Values(lost_output_case{"DevFull", output_target::dev_full},
                                          lost_output_case{"Closed", output_target::closed}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_name);
 
 TEST(Program, ReaderClosingThePipeEndsItBySigpipe)
 {
@@ -84,7 +85,7 @@ TEST_P(UnreadableInput, RunsOneRoundOfZeroesAndFails)
 INSTANTIATE_TEST_SUITE_P(Sources, UnreadableInput,
                          testing::Values(unreadable_input_case{"Closed", input_source::closed},
                                          unreadable_input_case{"Directory", input_source::directory}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_name);
 
 TEST(Program, MillionDigitAnswerIsTheLargestCoverCharge)
 {

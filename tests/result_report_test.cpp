@@ -4,6 +4,7 @@
 #include <limits>
 #include <sstream>
 
+#include "named_cases.h"
 #include "dialogue/result_report.h"
 #include "test_support.h"
 
@@ -44,11 +45,6 @@ struct report_case {
     std::string expected;
 };
 
-void PrintTo(const report_case& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class Report : public testing::TestWithParam<report_case> {};
 
 TEST_P(Report, ReadsExactly)
@@ -82,7 +78,7 @@ const report_case report_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Report, testing::ValuesIn(report_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_name);
 
 TEST(ReportGrouping, SecondReportOnTheSameStreamIsGroupedTheSame)
 {
