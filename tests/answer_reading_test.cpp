@@ -6,8 +6,8 @@
 #include <sstream>
 #include <tuple>
 
-#include "named_cases.h"
 #include "dialogue_loop.h"
+#include "named_cases.h"
 #include "test_support.h"
 
 namespace {

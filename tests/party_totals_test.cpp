@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "named_cases.h"
 #include "dialogue/party_totals.h"
+#include "named_cases.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <limits>
 #include <sstream>
 
-#include "named_cases.h"
 #include "dialogue/result_report.h"
+#include "named_cases.h"
 #include "test_support.h"
 
 namespace {
