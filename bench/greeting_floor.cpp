@@ -2,10 +2,11 @@
 #include <iostream>
 
 #include "console/greeting.h"
+#include "console/styles.h"
 
 int main()
 {
     std::ios::sync_with_stdio(false);
     write_greeting(std::cout);
-    std::cout << "\x1b[32;1m\nHow much are you charging at the door? " << std::flush;
+    std::cout << green_bold << "\nHow much are you charging at the door? " << std::flush;
 }

@@ -141,9 +141,6 @@ INSTANTIATE_TEST_SUITE_P(DrinkingHours, Remark, testing::ValuesIn(drinking_hours
 INSTANTIATE_TEST_SUITE_P(BottleCount, Remark, testing::ValuesIn(bottle_count_cases), name_of);
 INSTANTIATE_TEST_SUITE_P(Prices, Remark, testing::ValuesIn(price_cases), name_of);
 
-const std::string cheer = RED "F" BLUE "R" YELLOW "E" CYAN "E" " " GREEN "B" RED "E" YELLOW "E"
-                          CYAN "R" YELLOW "!" RED "!" CYAN "!\n";
-
 TEST(RemarkPrecision, PriceComparesInDoublePrecision)
 {
     // Rounded to single precision this would be 14 and draw the cheap remark.
@@ -155,7 +152,7 @@ class FreeEntry : public testing::TestWithParam<std::string> {};
 TEST_P(FreeEntry, TypedZeroDrawsTheCheerOnTheLineAfterTheAnswer)
 {
     const dialogue_run run = run_dialogue_on(GetParam() + "\n30 3 4 2 20 25\nn\n");
-    const std::string expected = prompt("How much are you charging at the door? ") + cheer +
+    const std::string expected = prompt("How much are you charging at the door? ") + expected_cheer +
                                  prompt("How many people will be attending? ");
     EXPECT_NE(run.output.find(expected), std::string::npos);
 }

@@ -21,9 +21,7 @@ TEST(FreeEntryCheer, ColoursEachCharacterButTheBlank)
 {
     std::ostringstream out;
     free_entry_cheer(out);
-    EXPECT_EQ(out.str(), RED "F" BLUE "R" YELLOW "E" CYAN "E"
-                         " " GREEN "B" RED "E" YELLOW "E" CYAN "R"
-                         YELLOW "!" RED "!" CYAN "!\n");
+    EXPECT_EQ(out.str(), expected_cheer);
 }
 
 TEST(Greeting, IsExactToTheByte)

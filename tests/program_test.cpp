@@ -1,7 +1,6 @@
 // The real executable, run as a user runs it: piped, on a terminal, under another locale, with bad streams.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <langinfo.h>

@@ -27,6 +27,9 @@ inline const std::string expected_greeting =
     "\n" WHITE "Let's calculate your evening beer requirements...\n"
     "Note: 1 required case will be subtracted for each bottle purchased.\n";
 
+inline const std::string expected_cheer = RED "F" BLUE "R" YELLOW "E" CYAN "E" " " GREEN "B" RED "E"
+    YELLOW "E" CYAN "R" YELLOW "!" RED "!" CYAN "!\n";
+
 inline const std::string expected_recalculation_question =
     "\n\n\n" GREEN "Do you need to recalculate? " WHITE "(y/n). " GREEN
     "If not enjoy your night. Stay safe! " WHITE;
