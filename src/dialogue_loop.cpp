@@ -86,17 +86,23 @@ int run_dialogue(std::istream& in, std::ostream& out)
 {
     // Answers always take "." as the decimal point and no group separators.
     in.imbue(std::locale::classic());
-    // Every prompt must be on screen before the program waits for its answer.
-    in.tie(&out);
+    int status = 0;
     for (;;) {
         const bool answered = run_cycle(in, out);
         char reply = 0;
         const bool replied = static_cast<bool>(in >> reply);
-        if (!out.flush())
-            return 1;
-        if (!replied)
-            return answered ? 0 : 1;
+        // A round whose output was lost is not followed by another.
+        if (!out) {
+            status = 1;
+            break;
+        }
+        if (!replied) {
+            status = answered ? 0 : 1;
+            break;
+        }
         if (!is_yes(reply))
-            return 0;
+            break;
     }
+    // Buffered output may fail only now, and that is a failure all the same.
+    return out.flush() ? status : 1;
 }

@@ -10,7 +10,9 @@
 // Once a read fails no later read takes anything, so those answers stay zero.
 party_answers ask_questions(std::istream& in, std::ostream& out);
 
-// Runs cycles until the user declines to recalculate. Returns the exit status:
-// 1 when output was lost, or when input ended or failed before a cycle's
-// answers were all read; 0 otherwise.
+// Runs cycles until the user declines to recalculate, and flushes `out` at the
+// end. Returns the exit status: 1 when output was lost, or when input ended or
+// failed before a cycle's answers were all read; 0 otherwise. Flushing `out`
+// before waiting for input is the input stream buffer's job, so that answers
+// already buffered cost no write.
 int run_dialogue(std::istream& in, std::ostream& out);

@@ -1,0 +1,24 @@
+// An input stream buffer over a file descriptor that flushes a tied output stream
+// just before it has to wait for more input, and at no other time.
+#pragma once
+
+#include <array>
+#include <ostream>
+#include <streambuf>
+
+class descriptor_input : public std::streambuf {
+public:
+    // `waiting_shows` is flushed before every read(2), so what it holds is on
+    // screen while the program waits.
+    descriptor_input(int fd, std::ostream& waiting_shows);
+    descriptor_input(const descriptor_input&) = delete;
+    descriptor_input& operator=(const descriptor_input&) = delete;
+
+protected:
+    int_type underflow() override;
+
+private:
+    int fd_;
+    std::ostream& waiting_shows_;
+    std::array<char, 65536> buffer_;
+};

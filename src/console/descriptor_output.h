@@ -1,0 +1,23 @@
+// An output stream buffer that writes to a file descriptor only when full or flushed.
+#pragma once
+
+#include <array>
+#include <streambuf>
+
+class descriptor_output : public std::streambuf {
+public:
+    explicit descriptor_output(int fd);
+    descriptor_output(const descriptor_output&) = delete;
+    descriptor_output& operator=(const descriptor_output&) = delete;
+
+protected:
+    int_type overflow(int_type c) override;
+    int sync() override;
+
+private:
+    // Writes out what is buffered, in full; false once the descriptor refuses it.
+    bool write_out();
+
+    int fd_;
+    std::array<char, 65536> buffer_;
+};
