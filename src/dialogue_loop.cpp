@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "console/greeting.h"
+#include "console/joined_text.h"
 #include "console/styles.h"
 #include "dialogue/answer_remarks.h"
 #include "dialogue/party_totals.h"
@@ -30,19 +31,22 @@ constexpr std::array<question, 7> questions = {{
     {"Average price per case? ", &party_answers::case_price},
 }};
 
+constexpr std::string_view line_break = "\n";
+constexpr std::string_view prompt_lead = joined_text<green_bold, line_break>;
+
 void write_prompt(std::ostream& out, std::string_view prompt)
 {
-    out << green_bold << '\n' << prompt;
+    out << prompt_lead << prompt;
 }
 
-void write_recalculation_question(std::ostream& out)
-{
-    out << "\n\n\n"
-        << green_bold << "Do you need to recalculate? "
-        << white_bold << "(y/n). "
-        << green_bold << "If not enjoy your night. Stay safe! "
-        << white_bold;
-}
+constexpr std::string_view three_line_breaks = "\n\n\n";
+constexpr std::string_view recalculate = "Do you need to recalculate? ";
+constexpr std::string_view yes_or_no = "(y/n). ";
+constexpr std::string_view farewell = "If not enjoy your night. Stay safe! ";
+// The user answers on the same line, in the style left in force.
+constexpr std::string_view recalculation_question =
+    joined_text<three_line_breaks, green_bold, recalculate, white_bold, yes_or_no, green_bold,
+                farewell, white_bold>;
 
 // One cycle up to the recalculation question; true when all seven answers were read.
 bool run_cycle(std::istream& in, std::ostream& out)
@@ -54,7 +58,7 @@ bool run_cycle(std::istream& in, std::ostream& out)
     const party_answers answers = ask_questions(in, out);
     const bool answered = !in.fail();
     write_report(out, compute_totals(answers));
-    write_recalculation_question(out);
+    out << recalculation_question;
     return answered;
 }
 

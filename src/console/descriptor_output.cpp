@@ -26,6 +26,16 @@ bool descriptor_output::write_out()
     return true;
 }
 
+// Text is copied whole while it fits; the base class would go through it piece by piece.
+std::streamsize descriptor_output::xsputn(const char_type* text, std::streamsize size)
+{
+    if (size > epptr() - pptr())
+        return std::streambuf::xsputn(text, size);
+    traits_type::copy(pptr(), text, static_cast<std::size_t>(size));
+    pbump(static_cast<int>(size));
+    return size;
+}
+
 descriptor_output::int_type descriptor_output::overflow(int_type c)
 {
     if (!write_out())

@@ -11,6 +11,7 @@ public:
     descriptor_output& operator=(const descriptor_output&) = delete;
 
 protected:
+    std::streamsize xsputn(const char_type* text, std::streamsize size) override;
     int_type overflow(int_type c) override;
     int sync() override;
 
