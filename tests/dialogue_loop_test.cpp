@@ -104,20 +104,65 @@ private:
     std::size_t room_;
 };
 
-class LostOutput : public testing::TestWithParam<std::size_t> {};
+struct lost_output_case {
+    const char* name;
+    std::size_t room;  // bytes the sink takes before it refuses
+    std::string input;
+    std::string left_unread;  // the next cycle's first answer, if input goes on
+};
+
+class LostOutput : public testing::TestWithParam<lost_output_case> {};
 
 TEST_P(LostOutput, EndsWithFailureAndStartsNoNewCycle)
 {
-    filling_buf buf(GetParam());
+    filling_buf buf(GetParam().room);
     std::ostream out(&buf);
-    std::istringstream in(typical_answers + "y\n" + typical_answers + "n\n");
+    std::istringstream in(GetParam().input);
     EXPECT_EQ(run_dialogue(in, out), 1);
     std::string left;
     in >> left;
-    EXPECT_EQ(left, "5") << "the second cycle must not start";
+    EXPECT_EQ(left, GetParam().left_unread) << "a second cycle must not start after lost output";
 }
 
-INSTANTIATE_TEST_SUITE_P(AtOffsets, LostOutput,
-                         testing::Values(0, 100, typical_cycle.size() - 1));
+const std::string two_cycles = typical_answers + "y\n" + typical_answers + "n\n";
+
+const lost_output_case lost_output_cases[] = {
+    {"AtOnceThenYes", 0, two_cycles, "5"},
+    {"MidGreetingThenYes", 100, two_cycles, "5"},
+    {"AtTheLastByteThenYes", typical_cycle.size() - 1, two_cycles, "5"},
+    {"AtOnceThenInputEnds", 0, typical_answers, ""},
+    {"AtTheLastByteThenInputEnds", typical_cycle.size() - 1, typical_answers, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LostOutput, testing::ValuesIn(lost_output_cases), case_name);
+
+// Takes every byte into its buffer and refuses them only when flushed, as buffered
+// output to a full disk does.
+class refusing_at_flush : public std::stringbuf {
+protected:
+    int sync() override { return -1; }
+};
+
+struct late_failure_case {
+    const char* name;
+    std::string input;
+};
+
+class OutputLostAtTheLastFlush : public testing::TestWithParam<late_failure_case> {};
+
+TEST_P(OutputLostAtTheLastFlush, IsStillAFailure)
+{
+    refusing_at_flush buf;
+    std::ostream out(&buf);
+    std::istringstream in(GetParam().input);
+    EXPECT_EQ(run_dialogue(in, out), 1);
+    EXPECT_EQ(buf.str(), typical_cycle) << "every byte was handed over before the flush";
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, OutputLostAtTheLastFlush,
+                         testing::Values(late_failure_case{"UserDeclines", typical_answers + "n\n"},
+                                         late_failure_case{"InputEndsAtRecalculation",
+                                                           typical_answers}),
+                         case_name);
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
+#include <sstream>
+#include <string>
 
 #include "dialogue/party_totals.h"
 #include "named_cases.h"
@@ -52,6 +55,24 @@ TEST(ArithmeticPrecision, DoorMoneyIsASinglePrecisionProduct)
     const party_totals totals = compute_totals({0.1f, 3, 0, 0, 0, 0, 0});
     EXPECT_EQ(totals.cost_after_door, -0.30000001192092896);
     EXPECT_EQ(totals.total_cost, -0.30000001192092896);
+}
+
+std::string to_the_cent(double amount)
+{
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(2) << amount;
+    return text.str();
+}
+
+TEST(ArithmeticPrecision, MoneyKeepsItsCentsAtSevenFigures)
+{
+    // Single precision holds these prices only to the nearest quarter or half dollar.
+    const party_totals totals = compute_totals({2.5f, 24, 1, 1, 3, 1234567.89, 7654321.01});
+    EXPECT_EQ(cases_to_buy(totals), -2);
+    EXPECT_EQ(to_the_cent(totals.liquor_cost), "3703703.67");
+    EXPECT_EQ(to_the_cent(totals.beer_cost), "-15308642.02");
+    EXPECT_EQ(to_the_cent(totals.cost_after_door), "-15308702.02");
+    EXPECT_EQ(to_the_cent(totals.total_cost), "-11604998.35");
 }
 
 TEST(ArithmeticPrecision, FractionalAnswersEnterUnrounded)

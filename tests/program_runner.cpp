@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -49,7 +51,33 @@ int input_descriptor(const program_options& options, const std::filesystem::path
     return -1;
 }
 
-int output_descriptor(const program_options& options, const std::filesystem::path& output)
+// The parent's end of a message socket, the child's end, or neither.
+struct message_socket {
+    int parent = -1;
+    int child = -1;
+};
+
+message_socket open_message_socket(const program_options& options)
+{
+    int ends[2];
+    if (options.out != output_target::message_socket ||
+        socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0)
+        return {};
+    return {ends[0], ends[1]};
+}
+
+// Each message the program sent, in order; call once the program has ended.
+std::vector<std::string> received_messages(int socket)
+{
+    std::vector<std::string> messages;
+    std::string message(1 << 20, '\0');
+    for (ssize_t got; (got = recv(socket, message.data(), message.size(), MSG_DONTWAIT)) > 0;)
+        messages.emplace_back(message.data(), static_cast<std::size_t>(got));
+    return messages;
+}
+
+int output_descriptor(const program_options& options, const std::filesystem::path& output,
+                      int socket)
 {
     switch (options.out) {
     case output_target::file: return open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -62,19 +90,34 @@ int output_descriptor(const program_options& options, const std::filesystem::pat
         close(ends[0]);
         return ends[1];
     }
+    case output_target::message_socket: return socket;
     }
     return -1;
 }
 
+void limit_file_size(const program_options& options)
+{
+    if (!options.file_size_limit)
+        return;
+    const auto bytes = static_cast<rlim_t>(*options.file_size_limit);
+    const rlimit limit{bytes, bytes};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, SIG_IGN);
+}
+
 [[noreturn]] void exec_program(const program_options& options, const std::filesystem::path& input,
                                const std::filesystem::path& output,
-                               const std::filesystem::path& errors)
+                               const std::filesystem::path& errors, message_socket socket)
 {
     for (const auto& [name, value] : options.environment)
         setenv(name.c_str(), value.c_str(), 1);
     signal(SIGPIPE, SIG_DFL);
+    if (socket.parent >= 0)
+        close(socket.parent);
     const int in = input_descriptor(options, input);
-    const int out = output_descriptor(options, output);
+    const int out = output_descriptor(options, output, socket.child);
+    // Only the program's own output is limited, not what the test writes.
+    limit_file_size(options);
     const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     redirect(STDERR_FILENO, err);
     redirect(STDIN_FILENO, in);
@@ -109,9 +152,12 @@ program_result run_program(const program_options& options)
     const auto errors = scratch_file("err");
     std::ofstream(input, std::ios::binary) << options.input;
 
+    const message_socket socket = open_message_socket(options);
     const pid_t child = fork();
     if (child == 0)
-        exec_program(options, input, output, errors);
+        exec_program(options, input, output, errors, socket);
+    if (socket.child >= 0)
+        close(socket.child);
 
     program_result result;
     if (const std::optional<int> status = wait_with_deadline(child)) {
@@ -120,7 +166,14 @@ program_result run_program(const program_options& options)
         if (WIFSIGNALED(*status))
             result.signal_number = WTERMSIG(*status);
     }
-    result.output = read_file(output);
+    if (socket.parent >= 0) {
+        result.writes = received_messages(socket.parent);
+        for (const std::string& written : result.writes)
+            result.output += written;
+        close(socket.parent);
+    } else {
+        result.output = read_file(output);
+    }
     result.errors = read_file(errors);
     for (const auto& path : {input, output, errors})
         std::filesystem::remove(path);

@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-enum class output_target { file, dev_full, closed, broken_pipe };
+// A message socket keeps the bytes of each write(2) apart, so a test sees every write.
+enum class output_target { file, dev_full, closed, broken_pipe, message_socket };
 enum class input_source { file, closed, directory };
 
 struct program_options {
@@ -14,10 +15,14 @@ struct program_options {
     input_source in = input_source::file;
     output_target out = output_target::file;
     std::vector<std::pair<std::string, std::string>> environment = {};  // added to the test's own
+    // Largest file the program may write, as a ulimit -f does, with SIGXFSZ ignored
+    // so that a write past it fails instead of killing the program.
+    std::optional<long> file_size_limit = std::nullopt;
 };
 
 struct program_result {
     std::string output;
+    std::vector<std::string> writes;  // with output_target::message_socket: one per write(2)
     std::string errors;
     std::optional<int> exit_status;    // empty when a signal ended it
     std::optional<int> signal_number;  // the signal that ended it, if any

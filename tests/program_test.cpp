@@ -57,6 +57,40 @@ INSTANTIATE_TEST_SUITE_P(Targets, LostProgramOutput,
                                          lost_output_case{"Closed", output_target::closed}),
                          case_name);
 
+struct late_loss_case {
+    const char* name;
+    std::string input;
+};
+
+class OutputRefusedAtTheLastFlush : public testing::TestWithParam<late_loss_case> {};
+
+TEST_P(OutputRefusedAtTheLastFlush, NeverReportsSuccess)
+{
+    // The greeting goes out before the first read; the file is full partway through the rest.
+    constexpr long room = 1000;
+    const program_result run = run_program({.input = GetParam().input, .file_size_limit = room});
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.output, typical_cycle.substr(0, room));
+    EXPECT_EQ(run.errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, OutputRefusedAtTheLastFlush,
+                         testing::Values(late_loss_case{"UserDeclines", typical_answers + "n\n"},
+                                         late_loss_case{"InputEndsAtRecalculation", typical_answers}),
+                         case_name);
+
+TEST(Program, ABatchIsWrittenOnlyBeforeTheFirstReadAndAtExit)
+{
+    // The whole batch is read at once, so the program never waits after the first read.
+    const program_result run = run_program({.input = typical_answers + "y\n" + typical_answers +
+                                                     "Y\n" + typical_answers + "n\n",
+                                            .out = output_target::message_socket});
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.output, typical_cycle + typical_cycle + typical_cycle);
+    ASSERT_EQ(run.writes.size(), 2u);
+    EXPECT_EQ(run.writes[0], expected_greeting + prompt("How much are you charging at the door? "));
+}
+
 TEST(Program, ReaderClosingThePipeEndsItBySigpipe)
 {
     const program_result run =
