@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for a batch of rounds: the bytes tallowick writes for each round, with only
 // the work a round cannot do without. Output goes through one 64 KiB buffer flushed only
 // before a read(2) and at exit; answers come from a read(2) buffer and are parsed with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start-up floor: a minimal program that writes the same greeting and first prompt, then ends.
 #include <iostream>
 

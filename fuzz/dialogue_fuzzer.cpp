@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: the whole dialogue on arbitrary input, checking what must always hold.
 #include <algorithm>
 #include <cstddef>

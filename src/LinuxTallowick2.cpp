@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tallowick: plans the drinks for a party, on standard input and output.
 #include <istream>
 #include <ostream>

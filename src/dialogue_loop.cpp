@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialogue loop: greeting, the seven questions, the report, and the offer to go again.
 #include "dialogue_loop.h"
 

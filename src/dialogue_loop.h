@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The planning dialogue: cycles of questions, remarks and report until the user is done.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How typed answers are read: what each field gets, and when input stops.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The remark each answer draws: every band's edges, the gaps between bands, and the cheer.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console pieces: remark shape, free-entry cheer, greeting and banner.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stream buffers over file descriptors: when they write and read, and that no byte is
 // lost to an interrupted or partial system call.
 #include <gtest/gtest.h>
@@ -200,7 +201,7 @@ TEST(DescriptorInput, FlushesTheShownStreamOnlyBeforeItMustRead)
     ASSERT_EQ(write(pipe.writing(), "12 34\n", 6), 6);
     flush_counter shown;
     std::ostream out(&shown);
-    descriptor_input buffer(pipe.reading(), out);
+    descriptor_input buffer(dup(pipe.reading()), out);
     std::istream in(&buffer);
 
     float first = 0, second = 0, third = 0;
@@ -216,18 +217,18 @@ TEST(DescriptorInput, FlushesTheShownStreamOnlyBeforeItMustRead)
     EXPECT_TRUE(in.eof());
 }
 
-TEST(DescriptorInput, ReadErrorIsTheEndOfInput)
+TEST(DescriptorInput, ReadErrorFailsTheStream)
 {
     const int directory = open("/", O_RDONLY | O_DIRECTORY);
     ASSERT_GE(directory, 0);
-    std::ostringstream out;
+    flush_counter shown;
+    std::ostream out(&shown);
     descriptor_input buffer(directory, out);
     std::istream in(&buffer);
     float answer = 0;
-    in >> answer;
-    EXPECT_TRUE(in.eof());
-    EXPECT_TRUE(in.fail());
-    close(directory);
+    EXPECT_FALSE(in >> answer);
+    EXPECT_FALSE(in >> answer);
+    EXPECT_EQ(shown.flushes, 1) << "a failed stream neither reads nor flushes again";
 }
 
 TEST(DescriptorInput, InterruptedReadIsRetried)
@@ -238,7 +239,7 @@ TEST(DescriptorInput, InterruptedReadIsRetried)
     float answer = 0;
     bool read_well = false;
     std::thread reader([&] {
-        descriptor_input buffer(pipe.reading(), out);
+        descriptor_input buffer(dup(pipe.reading()), out);
         std::istream in(&buffer);
         read_well = static_cast<bool>(in >> answer);
     });

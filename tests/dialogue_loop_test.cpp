@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialogue loop run in-process: whole transcripts, recalculation and exit status.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Input cut short at every byte of a three-round session: each run ends, agrees with the
 // full run up to the question being answered, and reports success only for whole rounds.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Names table-driven test cases after their `name` field, in test names and in failure messages.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The requirement and cost arithmetic: worked examples and the precision of each step.
 #include <gtest/gtest.h>
 

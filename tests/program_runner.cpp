@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts the executable with files or special devices as its standard streams and waits for it.
 #include "program_runner.h"
 

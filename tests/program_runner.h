@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the real tallowick executable as a separate process, with chosen standard streams.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real executable, run as a user runs it: piped, on a terminal, under another locale, with bad streams.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The result report: the case line, the money line, and numbers grouped in thousands.
 #include <gtest/gtest.h>
 

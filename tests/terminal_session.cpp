@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A pseudo-terminal session: the program's output read as the terminal shows it.
 #include "terminal_session.h"
 

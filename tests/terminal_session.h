@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the real tallowick executable through a pseudo-terminal, as a person at a keyboard.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared by the tests: the exact bytes the user sees, and an in-process run of the dialogue.
 #pragma once
 

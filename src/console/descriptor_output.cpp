@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Buffered writes to a file descriptor, retried until the kernel has taken every byte.
 #include "console/descriptor_output.h"
 
@@ -24,16 +25,6 @@ bool descriptor_output::write_out()
         next += written;
     }
     return true;
-}
-
-// Text is copied whole while it fits; the base class would go through it piece by piece.
-std::streamsize descriptor_output::xsputn(const char_type* text, std::streamsize size)
-{
-    if (size > epptr() - pptr())
-        return std::streambuf::xsputn(text, size);
-    traits_type::copy(pptr(), text, static_cast<std::size_t>(size));
-    pbump(static_cast<int>(size));
-    return size;
 }
 
 descriptor_output::int_type descriptor_output::overflow(int_type c)

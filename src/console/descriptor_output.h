@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An output stream buffer that writes to a file descriptor only when full or flushed.
 #pragma once
 
@@ -11,7 +12,6 @@ public:
     descriptor_output& operator=(const descriptor_output&) = delete;
 
 protected:
-    std::streamsize xsputn(const char_type* text, std::streamsize size) override;
     int_type overflow(int_type c) override;
     int sync() override;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Spells FREE BEER!!! one character at a time, each in its own style.
 #include "console/free_entry_cheer.h"
 

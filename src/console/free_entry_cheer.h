@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The multicoloured cheer written when entry is free.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the welcome line, the banner and the introduction.
 #include "console/greeting.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The greeting written at the start of every cycle, banner included.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Grouping in threes, and its installation on an output stream.
 #include "console/group_thousands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numeric punctuation that groups integer digits in threes with commas.
 #pragma once
 

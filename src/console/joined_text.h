@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fixed pieces of text joined into one constant at compile time, so they are written in one go.
 #pragma once
 

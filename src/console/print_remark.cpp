@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes a remark on a line of its own, after one empty line.
 #include "console/print_remark.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one shape every remark on an answer takes.
 #pragma once
 

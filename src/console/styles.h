@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terminal style palette: fixed ANSI Select Graphic Rendition sequences, never reset.
 #pragma once
 

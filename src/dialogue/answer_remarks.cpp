@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The remark bands of each answer, as data, and the test that picks a band.
 #include "dialogue/answer_remarks.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The remark the program makes on each answer, by the band the answer falls in.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The seven answers of one planning cycle.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The requirement and cost arithmetic, each step in its own precision.
 #include "dialogue/party_totals.h"
 

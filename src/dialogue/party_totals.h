@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a cycle's answers add up to: cases to buy and the cost to the host.
 #pragma once
 

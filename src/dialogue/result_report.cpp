@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the case line and the money line, numbers grouped in thousands.
 #include "dialogue/result_report.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The report that ends each cycle: cases to buy, then the cost or the takings.
 #pragma once
 
