@@ -32,7 +32,6 @@ constexpr std::array<question, 7> questions = {{
     {"Average price per case? ", &party_answers::case_price},
 }};
 
-constexpr std::string_view line_break = "\n";
 constexpr std::string_view prompt_lead = joined_text<green_bold, line_break>;
 
 void write_prompt(std::ostream& out, std::string_view prompt)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// An input stream buffer over a file descriptor that flushes a tied output stream
+// An input stream buffer over a file descriptor that flushes a given output stream
 // just before it has to wait for more input, and at no other time.
 #pragma once
 

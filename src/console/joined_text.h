@@ -18,6 +18,9 @@ inline constexpr auto storage = [] {
 
 }  // namespace joined_text_detail
 
+// A piece that many joined texts need.
+inline constexpr std::string_view line_break = "\n";
+
 // The pieces, each a named constant, one after another.
 template <const std::string_view&... pieces>
 inline constexpr std::string_view joined_text{joined_text_detail::storage<pieces...>.data(),

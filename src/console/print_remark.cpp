@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::string_view line_break = "\n";
 constexpr std::string_view remark_lead = joined_text<line_break, white_bold>;
 
 }  // namespace

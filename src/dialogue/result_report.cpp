@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr std::string_view line_break = "\n";
 constexpr std::string_view you_will_need = "You will need ";
 constexpr std::string_view cases_for_the_night = " cases for the night.\n";
 constexpr std::string_view your_cost_will_be = "Your cost will be ";
