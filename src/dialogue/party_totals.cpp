@@ -2,7 +2,14 @@
 // The requirement and cost arithmetic, each step in its own precision.
 #include "dialogue/party_totals.h"
 
+#include <cfloat>
 #include <cmath>
+
+// A wider evaluation format (32-bit x86's x87 unit) rounds only when a value is stored,
+// which changes case counts and amounts: on such a target, build with -msse2 -mfpmath=sse.
+static_assert(FLT_EVAL_METHOD == 0,
+              "float and double steps must each be rounded to their own precision: "
+              "this target evaluates them in a wider format (use -msse2 -mfpmath=sse)");
 
 float cases_to_buy(const party_totals& totals)
 {
