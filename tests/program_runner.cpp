@@ -106,6 +106,17 @@ void limit_file_size(const program_options& options)
     signal(SIGXFSZ, SIG_IGN);
 }
 
+[[noreturn]] void exec_shell(const std::string& command, const std::filesystem::path& directory)
+{
+    const std::string folder = std::filesystem::path(TALLOWICK_EXECUTABLE).parent_path();
+    const char* const path = std::getenv("PATH");
+    setenv("PATH", (folder + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
+    if (!directory.empty() && chdir(directory.c_str()) != 0)
+        _exit(126);
+    execl("/bin/bash", "bash", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+}
+
 [[noreturn]] void exec_program(const program_options& options, const std::filesystem::path& input,
                                const std::filesystem::path& output,
                                const std::filesystem::path& errors, message_socket socket)
@@ -123,6 +134,8 @@ void limit_file_size(const program_options& options)
     redirect(STDERR_FILENO, err);
     redirect(STDIN_FILENO, in);
     redirect(STDOUT_FILENO, out);
+    if (options.shell_command)
+        exec_shell(*options.shell_command, options.directory);
     execl(TALLOWICK_EXECUTABLE, "tallowick", static_cast<char*>(nullptr));
     _exit(127);
 }

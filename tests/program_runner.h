@@ -2,6 +2,7 @@
 // Runs the real tallowick executable as a separate process, with chosen standard streams.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +20,10 @@ struct program_options {
     // Largest file the program may write, as a ulimit -f does, with SIGXFSZ ignored
     // so that a write past it fails instead of killing the program.
     std::optional<long> file_size_limit = std::nullopt;
+    // When set, bash runs this command line instead, as a user types it: tallowick's folder
+    // comes first on PATH, and the command runs in `directory` if one is given.
+    std::optional<std::string> shell_command = std::nullopt;
+    std::filesystem::path directory = {};
 };
 
 struct program_result {

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: MIT
+// Finds the examples in documentation text, and lines a transcript up with a run's output.
+#include "documented_examples.h"
+
+#include <regex>
+#include <utility>
+#include <sstream>
+
+namespace {
+
+const std::string prompt = "$ ";
+const std::string left_out = "...";
+
+std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string without_trailing_blanks(std::string line)
+{
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+}
+
+bool starts_example(const std::string& line)
+{
+    return line.starts_with(prompt) || line == "$";
+}
+
+}  // namespace
+
+std::vector<documented_example> markdown_examples(const std::string& markdown)
+{
+    std::vector<documented_example> examples;
+    bool in_block = false;
+    bool in_example = false;
+    for (const std::string& line : lines_of(markdown)) {
+        if (line.starts_with("```")) {
+            in_block = !in_block;
+            in_example = false;
+        } else if (in_block && starts_example(line)) {
+            in_example = line != "$";
+            if (in_example)
+                examples.push_back({line.substr(prompt.size()), {}});
+        } else if (in_example) {
+            examples.back().shown.push_back(line);
+        }
+    }
+    return examples;
+}
+
+std::vector<documented_example> manual_examples(const std::string& formatted)
+{
+    const std::vector<std::string> lines = lines_of(formatted);
+    std::vector<documented_example> examples;
+    std::size_t i = 0;
+    while (i < lines.size() && lines[i] != "EXAMPLES")
+        ++i;
+    std::size_t indent = std::string::npos;  // of the example being read
+    for (++i; i < lines.size() && (lines[i].empty() || lines[i][0] == ' '); ++i) {
+        const std::string& line = lines[i];
+        const std::size_t at = line.find_first_not_of(' ');
+        if (at != std::string::npos && line.compare(at, prompt.size(), prompt) == 0) {
+            indent = at;
+            std::string command = line.substr(at + prompt.size());
+            while ((command.ends_with("|") || command.ends_with("\\")) && i + 1 < lines.size())
+                command += "\n" + lines[++i];
+            examples.push_back({command, {}});
+        } else if (indent != std::string::npos && (at == std::string::npos || at >= indent)) {
+            examples.back().shown.push_back(at == std::string::npos ? "" : line.substr(indent));
+        } else if (at != std::string::npos) {
+            indent = std::string::npos;
+        }
+    }
+    for (documented_example& example : examples)
+        while (!example.shown.empty() && example.shown.back().empty())
+            example.shown.pop_back();
+    return examples;
+}
+
+namespace {
+
+// The terminal's view of the output: no colour sequences, no blanks ending a line.
+std::string as_seen(const std::string& output)
+{
+    const std::string plain = std::regex_replace(output, std::regex("\x1b\\[[0-9;]*m"), "");
+    std::string seen;
+    for (const std::string& line : lines_of(plain))
+        seen += without_trailing_blanks(line) + "\n";
+    if (!plain.ends_with("\n") && !seen.empty())
+        seen.pop_back();
+    return seen;
+}
+
+transcript_check differs(std::string difference)
+{
+    return {false, std::nullopt, std::move(difference)};
+}
+
+// Walks the transcript and the output together. The transcript is its lines, each with its
+// line break; a line left out matches one or more whole lines of output, as few as will do.
+class transcript_walk {
+public:
+    transcript_walk(const std::vector<std::string>& shown, const std::string& seen,
+                    const std::vector<std::string>& answers)
+        : seen_(seen), answers_(answers)
+    {
+        for (const std::string& line : shown)
+            lines_.push_back(line == left_out ? line : without_trailing_blanks(line) + "\n");
+    }
+
+    transcript_check from(std::size_t line, std::size_t column, std::size_t at, std::size_t answer) const
+    {
+        if (line == lines_.size())
+            return finish(at, answer);
+        const std::string& text = lines_[line];
+        if (text == left_out)
+            return after_left_out(line + 1, at, answer);
+        while (column < text.size() && at < seen_.size() && text[column] == seen_[at]) {
+            ++column;
+            ++at;
+        }
+        if (column == text.size())
+            return from(line + 1, 0, at, answer);
+        // Parting within a line that the program began: the rest is what the user typed.
+        const std::size_t typed_from = text.find_first_not_of(' ', column);
+        if (column == 0 || typed_from == text.size() - 1)
+            return parted(line, at);
+        const std::string typed = text.substr(typed_from, text.size() - 1 - typed_from);
+        if (answer == answers_.size())
+            return {false, typed, {}};
+        if (typed != answers_[answer])
+            return parted(line, at);
+        return from(line + 1, 0, at, answer + 1);
+    }
+
+private:
+    transcript_check finish(std::size_t at, std::size_t answer) const
+    {
+        if (at < seen_.size())
+            return differs("the transcript ends, but the program goes on with: " + seen_.substr(at, 200));
+        if (answer < answers_.size())
+            return differs("the program ended before reading every answer typed");
+        return {true, std::nullopt, {}};
+    }
+
+    transcript_check after_left_out(std::size_t line, std::size_t at, std::size_t answer) const
+    {
+        transcript_check first_failure = differs("\"" + left_out + "\" at the end of the output");
+        for (std::size_t next = seen_.find('\n', at); next != std::string::npos;
+             next = seen_.find('\n', next + 1)) {
+            transcript_check check = from(line, 0, next + 1, answer);
+            if (check.same || check.next_answer)
+                return check;
+            if (next == seen_.find('\n', at))
+                first_failure = check;
+        }
+        return first_failure;
+    }
+
+    transcript_check parted(std::size_t line, std::size_t at) const
+    {
+        std::size_t start = at;
+        while (start > 0 && seen_[start - 1] != '\n')
+            --start;
+        const std::size_t end = seen_.find('\n', at);
+        const std::string& expected = lines_[line];
+        return differs("transcript line " + std::to_string(line + 1) + " shows \"" +
+                              expected.substr(0, expected.size() - 1) + "\", the program wrote \"" +
+                              seen_.substr(start, end == std::string::npos ? end : end - start) + "\"");
+    }
+
+    std::vector<std::string> lines_;
+    const std::string& seen_;
+    const std::vector<std::string>& answers_;
+};
+
+}  // namespace
+
+transcript_check check_transcript(const std::vector<std::string>& shown, const std::string& output,
+                                  const std::vector<std::string>& answers)
+{
+    const std::string seen = as_seen(output);
+    return transcript_walk(shown, seen, answers).from(0, 0, 0, 0);
+}
