@@ -74,7 +74,7 @@ void expect_transcript(const documented_example& example, const std::filesystem:
             run_program({.input = typed, .shell_command = example.command, .directory = folder});
         const transcript_check check = check_transcript(example.shown, run.output, answers);
         if (!check.next_answer) {
-            EXPECT_TRUE(check.same) << check.difference;
+            EXPECT_TRUE(check.same) << check.difference << "\nanswers typed: " << typed;
             EXPECT_EQ(run.exit_status, 0);
             EXPECT_EQ(run.errors, "");
             return;

@@ -96,9 +96,9 @@ std::string as_seen(const std::string& output)
     return seen;
 }
 
-transcript_check differs(std::string difference)
+transcript_check differs(std::size_t line, std::string difference)
 {
-    return {false, std::nullopt, std::move(difference)};
+    return {false, std::nullopt, std::move(difference), line + 1};
 }
 
 // Walks the transcript and the output together. The transcript is its lines, each with its
@@ -132,7 +132,7 @@ public:
             return parted(line, at);
         const std::string typed = text.substr(typed_from, text.size() - 1 - typed_from);
         if (answer == answers_.size())
-            return {false, typed, {}};
+            return {false, typed, {}, 0};
         if (typed != answers_[answer])
             return parted(line, at);
         return from(line + 1, 0, at, answer + 1);
@@ -142,24 +142,25 @@ private:
     transcript_check finish(std::size_t at, std::size_t answer) const
     {
         if (at < seen_.size())
-            return differs("the transcript ends, but the program goes on with: " + seen_.substr(at, 200));
+            return differs(lines_.size(), "the transcript ends, but the program goes on with: " + seen_.substr(at, 200));
         if (answer < answers_.size())
-            return differs("the program ended before reading every answer typed");
-        return {true, std::nullopt, {}};
+            return differs(lines_.size(), "the program ended before reading every answer typed");
+        return {true, std::nullopt, {}, 0};
     }
 
+    // Of the ways to go on that fail, the one that got furthest tells where they part.
     transcript_check after_left_out(std::size_t line, std::size_t at, std::size_t answer) const
     {
-        transcript_check first_failure = differs("\"" + left_out + "\" at the end of the output");
+        transcript_check furthest = differs(line - 1, "\"" + left_out + "\" at the end of the output");
         for (std::size_t next = seen_.find('\n', at); next != std::string::npos;
              next = seen_.find('\n', next + 1)) {
             transcript_check check = from(line, 0, next + 1, answer);
             if (check.same || check.next_answer)
                 return check;
-            if (next == seen_.find('\n', at))
-                first_failure = check;
+            if (check.parting_line > furthest.parting_line)
+                furthest = check;
         }
-        return first_failure;
+        return furthest;
     }
 
     transcript_check parted(std::size_t line, std::size_t at) const
@@ -169,7 +170,7 @@ private:
             --start;
         const std::size_t end = seen_.find('\n', at);
         const std::string& expected = lines_[line];
-        return differs("transcript line " + std::to_string(line + 1) + " shows \"" +
+        return differs(line, "transcript line " + std::to_string(line + 1) + " shows \"" +
                               expected.substr(0, expected.size() - 1) + "\", the program wrote \"" +
                               seen_.substr(start, end == std::string::npos ? end : end - start) + "\"");
     }

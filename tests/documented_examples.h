@@ -27,6 +27,7 @@ struct transcript_check {
     // The transcript shows the user typing this after the answers the run was given.
     std::optional<std::string> next_answer;
     std::string difference;  // where they part, when neither of the above
+    std::size_t parting_line = 0;  // the transcript's line, counted from 1
 };
 
 // Compares what a terminal shows of `output` (colours are not seen, nor blanks at the end of
