@@ -18,6 +18,8 @@
 #include "console/descriptor_input.h"
 #include "console/descriptor_output.h"
 #include "console/group_thousands.h"
+#include "dialogue_loop.h"
+#include "test_support.h"
 
 namespace {
 
@@ -143,6 +145,30 @@ TEST(DescriptorOutput, RefusedWriteFailsTheStreamWhenFlushed)
     EXPECT_TRUE(out.good()) << "nothing is written before the flush";
     out.flush();
     EXPECT_TRUE(out.bad());
+    close(full);
+}
+
+TEST(DescriptorOutput, WriteRefusedWhenTheBufferFillsStopsTheDialogueAfterThatRound)
+{
+    // Answers come from memory, so nothing is flushed before a read: the first write is
+    // the one a full 64 KiB buffer makes, partway through a round.
+    constexpr std::size_t buffer_bytes = 65536;
+    constexpr std::size_t rounds = 200;
+    std::string answers;
+    for (std::size_t i = 0; i < rounds; ++i)
+        answers += typical_answers + "y\n";
+    std::istringstream in(answers);
+    const int full = open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    descriptor_output buffer(full);
+    std::ostream out(&buffer);
+
+    EXPECT_EQ(run_dialogue(in, out), 1);
+    EXPECT_TRUE(out.bad()) << "the refused write must fail the stream";
+    const std::size_t rounds_run =
+        rounds - count_of(answers.substr(static_cast<std::size_t>(in.tellg())), typical_answers);
+    EXPECT_EQ(rounds_run, buffer_bytes / typical_cycle.size() + 1)
+        << "the round that filled the buffer ends the dialogue";
     close(full);
 }
 

@@ -92,6 +92,26 @@ TEST(Program, ABatchIsWrittenOnlyBeforeTheFirstReadAndAtExit)
     EXPECT_EQ(run.writes[0], expected_greeting + prompt("How much are you charging at the door? "));
 }
 
+TEST(Program, ABatchOfTensOfKibibytesEachWayIsWrittenInTwoPieces)
+{
+    // More than 4 KiB of answers and more than 40 KiB of output, and still no wait after
+    // the first read: the 64 KiB buffers each way take it all in one go.
+    constexpr int rounds = 40;
+    const std::string padding(120, ' ');
+    std::string input;
+    for (int i = 0; i < rounds; ++i)
+        input += padding + typical_answers + (i + 1 < rounds ? "y\n" : "n\n");
+    std::string expected;
+    for (int i = 0; i < rounds; ++i)
+        expected += typical_cycle;
+    ASSERT_GT(input.size(), 4096u);
+
+    const program_result run = run_program({.input = input, .out = output_target::message_socket});
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.output, expected);
+    EXPECT_EQ(run.writes.size(), 2u) << "the greeting before the first read, the rest at exit";
+}
+
 TEST(Program, ReaderClosingThePipeEndsItBySigpipe)
 {
     const program_result run =
