@@ -1,6 +1,19 @@
 # SPDX-License-Identifier: MIT
 # What `cmake --install` puts where, and the Debian package CPack builds from it.
 include(GNUInstallDirs)
+set(man_dir ${CMAKE_INSTALL_MANDIR}/man1)
+set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/tallowick)
+
+# The record the uninstall target works from: first which folders are new, last which files went in.
+set(install_record ${CMAKE_CURRENT_BINARY_DIR}/install_record.txt)
+install(CODE "set(tallowick_install_folders \"${CMAKE_INSTALL_BINDIR};${man_dir};${doc_dir}\")
+              set(tallowick_install_record \"${install_record}\")
+              set(tallowick_record_step start)")
+install(SCRIPT cmake/install_record.cmake)
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -Drecord=${install_record} -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/uninstall.cmake
+  COMMENT "Uninstalling what the last install from this build folder put in")
+
 install(TARGETS tallowick RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (as the package is) drops the compiler's signature too, as Debian does.
 install(CODE "
@@ -25,10 +38,11 @@ function(install_compressed source destination)
   install(FILES ${compressed} DESTINATION ${destination})
 endfunction()
 
-set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/tallowick)
-install_compressed(man/tallowick.1 ${CMAKE_INSTALL_MANDIR}/man1)
+install_compressed(man/tallowick.1 ${man_dir})
 install_compressed(packaging/changelog ${doc_dir})
 install(FILES packaging/copyright DESTINATION ${doc_dir})
+install(CODE "set(tallowick_record_step end)")
+install(SCRIPT cmake/install_record.cmake)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tallowick)
@@ -42,4 +56,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_TALLOWICK_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/package_time.cmake)
 include(CPack)
