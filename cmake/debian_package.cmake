@@ -12,7 +12,7 @@ install(CODE "set(tallowick_install_folders \"${CMAKE_INSTALL_BINDIR};${man_dir}
 install(SCRIPT cmake/install_record.cmake)
 add_custom_target(uninstall
   COMMAND ${CMAKE_COMMAND} -Drecord=${install_record} -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/uninstall.cmake
-  COMMENT "Uninstalling what the last install from this build folder put in")
+  COMMENT "Uninstalling what the installs from this build folder put in")
 
 install(TARGETS tallowick RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (as the package is) drops the compiler's signature too, as Debian does.

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-# Takes away what the last install from this build folder put in, and the folders it made,
-# as its record lists them. Run by the uninstall target: cmake -Drecord=FILE -P uninstall.cmake
+# Takes away what the installs from this build folder put in, and the folders they made, as
+# their record lists them. Run by the uninstall target: cmake -Drecord=FILE -P uninstall.cmake
 if(NOT EXISTS "${record}")
   message(FATAL_ERROR "Nothing to uninstall: no install from this build folder is recorded (${record}).")
 endif()
