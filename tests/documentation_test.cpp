@@ -74,7 +74,10 @@ void expect_transcript(const documented_example& example, const std::filesystem:
             run_program({.input = typed, .shell_command = example.command, .directory = folder});
         const transcript_check check = check_transcript(example.shown, run.output, answers);
         if (!check.next_answer) {
-            EXPECT_TRUE(check.same) << check.difference << "\nanswers typed: " << typed;
+            // A line that parts from the output partway is taken for an answer, so an
+            // answer listed here that no question asked is where the two really part.
+            EXPECT_TRUE(check.same) << check.difference << "\nanswers the transcript shows typed:\n"
+                                    << typed;
             EXPECT_EQ(run.exit_status, 0);
             EXPECT_EQ(run.errors, "");
             return;

@@ -3,8 +3,8 @@
 #include "documented_examples.h"
 
 #include <regex>
-#include <utility>
 #include <sstream>
+#include <utility>
 
 namespace {
 

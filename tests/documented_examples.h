@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-// A "$ " command line and the output shown under it, one string per line; a line "..."
-// stands for one or more lines left out.
+// A "$ " command line and the output shown under it, one string per line. In the transcript
+// of a program at a terminal, a line "..." stands for one or more lines left out.
 struct documented_example {
     std::string command;
     std::vector<std::string> shown;
