@@ -5,7 +5,7 @@ set(man_dir ${CMAKE_INSTALL_MANDIR}/man1)
 set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/tallowick)
 
 # The record the uninstall target works from: first which folders are new, last which files went in.
-set(install_record ${CMAKE_CURRENT_BINARY_DIR}/install_record.txt)
+set(install_record ${CMAKE_CURRENT_BINARY_DIR}/install_record.cmake)
 install(CODE "set(tallowick_install_folders \"${CMAKE_INSTALL_BINDIR};${man_dir};${doc_dir}\")
               set(tallowick_install_record \"${install_record}\")
               set(tallowick_record_step start)")

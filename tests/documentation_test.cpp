@@ -5,20 +5,13 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "documented_examples.h"
 #include "program_runner.h"
+#include "test_support.h"
 
 namespace {
-
-std::string file_text(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 // The manual page as a reader sees it, without bold or underlining.
 std::string formatted_manual()
@@ -38,7 +31,8 @@ class scratch_folder {
 public:
     scratch_folder()
     {
-        std::string name = (std::filesystem::temp_directory_path() / "tallowick-doc-XXXXXX").string();
+        const auto pattern = std::filesystem::temp_directory_path() / "tallowick-doc-XXXXXX";
+        std::string name = pattern.string();
         if (mkdtemp(name.data()) == nullptr)
             throw std::runtime_error("no scratch folder");
         path_ = name;
@@ -110,7 +104,7 @@ void expect_runs_as_shown(const std::vector<documented_example>& examples)
 
 TEST(Documentation, ReadmeExamplesRunAsShown)
 {
-    expect_runs_as_shown(markdown_examples(file_text(TALLOWICK_SOURCE_DIR "/README.md")));
+    expect_runs_as_shown(markdown_examples(file_contents(TALLOWICK_SOURCE_DIR "/README.md")));
 }
 
 TEST(Documentation, ManualPageExamplesRunAsShown)

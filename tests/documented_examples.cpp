@@ -113,7 +113,8 @@ public:
             lines_.push_back(line == left_out ? line : without_trailing_blanks(line) + "\n");
     }
 
-    transcript_check from(std::size_t line, std::size_t column, std::size_t at, std::size_t answer) const
+    transcript_check from(std::size_t line, std::size_t column, std::size_t at,
+                          std::size_t answer) const
     {
         if (line == lines_.size())
             return finish(at, answer);
@@ -142,7 +143,8 @@ private:
     transcript_check finish(std::size_t at, std::size_t answer) const
     {
         if (at < seen_.size())
-            return differs(lines_.size(), "the transcript ends, but the program goes on with: " + seen_.substr(at, 200));
+            return differs(lines_.size(), "the transcript ends, but the program goes on with: " +
+                                              seen_.substr(at, 200));
         if (answer < answers_.size())
             return differs(lines_.size(), "the program ended before reading every answer typed");
         return {true, std::nullopt, {}, 0};
@@ -151,7 +153,8 @@ private:
     // Of the ways to go on that fail, the one that got furthest tells where they part.
     transcript_check after_left_out(std::size_t line, std::size_t at, std::size_t answer) const
     {
-        transcript_check furthest = differs(line - 1, "\"" + left_out + "\" at the end of the output");
+        transcript_check furthest =
+            differs(line - 1, "\"" + left_out + "\" at the end of the output");
         for (std::size_t next = seen_.find('\n', at); next != std::string::npos;
              next = seen_.find('\n', next + 1)) {
             transcript_check check = from(line, 0, next + 1, answer);
@@ -170,9 +173,11 @@ private:
             --start;
         const std::size_t end = seen_.find('\n', at);
         const std::string& expected = lines_[line];
+        const std::string written =
+            seen_.substr(start, end == std::string::npos ? end : end - start);
         return differs(line, "transcript line " + std::to_string(line + 1) + " shows \"" +
-                              expected.substr(0, expected.size() - 1) + "\", the program wrote \"" +
-                              seen_.substr(start, end == std::string::npos ? end : end - start) + "\"");
+                                 expected.substr(0, expected.size() - 1) +
+                                 "\", the program wrote \"" + written + "\"");
     }
 
     std::vector<std::string> lines_;

@@ -10,20 +10,15 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
-namespace {
+#include "test_support.h"
 
-std::string read_file(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
+namespace {
 
 std::filesystem::path scratch_file(const char* role)
 {
@@ -186,9 +181,9 @@ program_result run_program(const program_options& options)
             result.output += written;
         close(socket.parent);
     } else {
-        result.output = read_file(output);
+        result.output = file_contents(output);
     }
-    result.errors = read_file(errors);
+    result.errors = file_contents(errors);
     for (const auto& path : {input, output, errors})
         std::filesystem::remove(path);
     return result;

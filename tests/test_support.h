@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Shared by the tests: the exact bytes the user sees, and an in-process run of the dialogue.
+// Shared by the tests: the exact bytes the user sees, an in-process run of the dialogue, and
+// the bytes of a file.
 #pragma once
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -85,4 +89,10 @@ inline std::size_t count_of(const std::string& haystack, const std::string& need
          at = haystack.find(needle, at + needle.size()))
         ++count;
     return count;
+}
+
+inline std::string file_contents(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
 }
