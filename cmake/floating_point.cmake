@@ -3,7 +3,7 @@
 # multiply-add, and no wider format for float and double steps (32-bit x86's x87 unit).
 include(CheckCXXSourceCompiles)
 
-add_compile_options(-ffp-contract=off)
+target_compile_options(tallowick_build_options INTERFACE -ffp-contract=off)
 
 set(evaluates_in_own_precision "#include <cfloat>
 static_assert(FLT_EVAL_METHOD == 0);
@@ -20,6 +20,6 @@ if(NOT tallowick_float_steps_own_precision)
                         "and -msse2 -mfpmath=sse does not help: choose flags that round every step "
                         "to its own precision.")
   endif()
-  add_compile_options(-msse2 -mfpmath=sse)
+  target_compile_options(tallowick_build_options INTERFACE -msse2 -mfpmath=sse)
   message(STATUS "Float and double arithmetic in SSE2, each step rounded to its own precision")
 endif()

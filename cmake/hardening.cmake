@@ -1,24 +1,54 @@
 # SPDX-License-Identifier: MIT
 # The hardening Debian builds with: stack protection, fortified calls, a position-independent
-# executable, read-only relocations bound at start-up, and no build path in the binary.
+# executable, read-only relocations bound at start-up, and no build path in the binary. Each
+# piece is added to the project's own targets only where the builder's flags have not already
+# chosen it, so a packager's choice (say -D_FORTIFY_SOURCE=3) stands.
 include(CheckCXXCompilerFlag)
+include(CheckCXXSourceCompiles)
 include(CheckPIESupported)
 
+# Every target, GoogleTest's included, is position-independent, so that they link together.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 check_pie_supported()
 
-add_compile_options(-fstack-protector-strong)
-# Fortification needs the optimiser; a compiler that already defines it must not warn.
-add_compile_options("$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+set(builder_compile_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}")
+set(builder_link_flags "${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${build_type}}")
+
+# Adds `flags` unless the builder's flags already say something matching `chosen`.
+function(harden flags chosen)
+  if(NOT builder_compile_flags MATCHES "${chosen}")
+    target_compile_options(tallowick_build_options INTERFACE ${flags})
+  endif()
+endfunction()
+
+harden(-fstack-protector-strong "-f(no-)?stack-protector")
 foreach(flag -fstack-clash-protection -fcf-protection)
   string(MAKE_C_IDENTIFIER "has${flag}" result)
   check_cxx_compiler_flag(${flag} ${result})
   if(${result})
-    add_compile_options(${flag})
+    string(REGEX REPLACE "^-f" "-f(no-)?" chosen "${flag}")
+    harden(${flag} "${chosen}")
   endif()
 endforeach()
-add_link_options(-Wl,-z,relro,-z,now)
+
+# Fortification needs the optimiser, and a compiler that defines it of its own accord when
+# optimising (as some distributions' do) has chosen already.
+set(CMAKE_REQUIRED_FLAGS "-O2 ${builder_compile_flags}")
+check_cxx_source_compiles("#ifndef _FORTIFY_SOURCE
+#error not fortified
+#endif
+int main() {}" tallowick_compiler_fortifies)
+unset(CMAKE_REQUIRED_FLAGS)
+if(NOT tallowick_compiler_fortifies)
+  harden("$<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>" "_FORTIFY_SOURCE")
+endif()
+
+if(NOT builder_link_flags MATCHES "relro")
+  target_link_options(tallowick_build_options INTERFACE -Wl,-z,relro,-z,now)
+endif()
 
 # Two builds from different folders give the same binary.
-add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
-                    -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
+target_compile_options(tallowick_build_options INTERFACE
+  -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+  -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)

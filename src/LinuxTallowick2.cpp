@@ -16,5 +16,6 @@ int main()
     std::ostream out(&output_buffer);
     descriptor_input input_buffer(STDIN_FILENO, out);
     std::istream in(&input_buffer);
-    return run_dialogue(in, out);
+    const int status = run_dialogue(in, out);
+    return output_buffer.close() ? status : 1;
 }

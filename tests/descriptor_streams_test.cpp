@@ -86,29 +86,21 @@ private:
     struct sigaction previous_ {};
 };
 
-TEST(DescriptorOutput, HoldsOutputUntilFlushed)
-{
-    pipe_ends pipe;
-    descriptor_output buffer(pipe.writing());
-    std::ostream out(&buffer);
-    out << "How many people will be attending? ";
-    EXPECT_EQ(pipe.waiting(), 0);
-    out.flush();
-    EXPECT_EQ(pipe.waiting(), 35);
-    EXPECT_TRUE(out.good());
-}
-
-TEST(DescriptorOutput, InstallingTheGroupingWritesNothing)
+TEST(DescriptorOutput, HoldsOutputUntilFlushedAndWritesItAsTheStreamFormatsIt)
 {
     pipe_ends pipe;
     descriptor_output buffer(pipe.writing());
     std::ostream out(&buffer);
     out << "\n\nYou will need ";
     grouped_locale(out);
-    EXPECT_EQ(pipe.waiting(), 0);
     out << 1234.0;
+    EXPECT_EQ(pipe.waiting(), 0);
     out.flush();
-    EXPECT_EQ(pipe.waiting(), 21) << "1,234 after the 16 bytes before it";
+    EXPECT_TRUE(out.good());
+    ASSERT_EQ(pipe.waiting(), 21);
+    char written[21];
+    ASSERT_EQ(read(pipe.reading(), written, sizeof written), 21);
+    EXPECT_EQ(std::string(written, sizeof written), "\n\nYou will need 1,234");
 }
 
 TEST(DescriptorOutput, WritesOutWhenFullAndKeepsTheOrder)
@@ -227,7 +219,7 @@ TEST(DescriptorInput, FlushesTheShownStreamOnlyBeforeItMustRead)
     ASSERT_EQ(write(pipe.writing(), "12 34\n", 6), 6);
     flush_counter shown;
     std::ostream out(&shown);
-    descriptor_input buffer(dup(pipe.reading()), out);
+    descriptor_input buffer(pipe.reading(), out);
     std::istream in(&buffer);
 
     float first = 0, second = 0, third = 0;
@@ -255,6 +247,7 @@ TEST(DescriptorInput, ReadErrorFailsTheStream)
     EXPECT_FALSE(in >> answer);
     EXPECT_FALSE(in >> answer);
     EXPECT_EQ(shown.flushes, 1) << "a failed stream neither reads nor flushes again";
+    close(directory);
 }
 
 TEST(DescriptorInput, InterruptedReadIsRetried)
@@ -265,7 +258,7 @@ TEST(DescriptorInput, InterruptedReadIsRetried)
     float answer = 0;
     bool read_well = false;
     std::thread reader([&] {
-        descriptor_input buffer(dup(pipe.reading()), out);
+        descriptor_input buffer(pipe.reading(), out);
         std::istream in(&buffer);
         read_well = static_cast<bool>(in >> answer);
     });
@@ -279,6 +272,61 @@ TEST(DescriptorInput, InterruptedReadIsRetried)
     EXPECT_GT(interrupting_signal::delivered, 0);
     EXPECT_TRUE(read_well);
     EXPECT_EQ(answer, 30);
+}
+
+// A pipe end in non-blocking mode answers EAGAIN while it is not ready: that is no failure.
+void set_non_blocking(int fd)
+{
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
+TEST(DescriptorOutput, WaitsForANonBlockingPipeToTakeEveryByte)
+{
+    pipe_ends pipe;
+    set_non_blocking(pipe.writing());
+    const std::string sent = [] {
+        std::string text;
+        for (int i = 0; text.size() < 300'000; ++i)
+            text += std::to_string(i) + '\n';
+        return text;
+    }();
+    std::string received;
+    std::thread reader([&] {
+        std::this_thread::sleep_for(100ms);
+        char chunk[4096];
+        for (ssize_t got; (got = read(pipe.reading(), chunk, sizeof chunk)) > 0;) {
+            received.append(chunk, static_cast<std::size_t>(got));
+            std::this_thread::sleep_for(100us);
+        }
+    });
+    {
+        descriptor_output buffer(pipe.writing());
+        std::ostream out(&buffer);
+        EXPECT_TRUE(out << sent << std::flush);
+    }
+    pipe.close_writing();
+    reader.join();
+    EXPECT_TRUE(received == sent) << received.size() << " of " << sent.size() << " bytes arrived";
+}
+
+TEST(DescriptorInput, WaitsForANonBlockingPipeToBringTheAnswer)
+{
+    pipe_ends pipe;
+    set_non_blocking(pipe.reading());
+    std::thread writer([&] {
+        std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(write(pipe.writing(), "30\n", 3), 3);
+        pipe.close_writing();
+    });
+    std::ostringstream out;
+    descriptor_input buffer(pipe.reading(), out);
+    std::istream in(&buffer);
+    float answer = 0;
+    EXPECT_TRUE(in >> answer) << "not ready yet is not the end of input";
+    EXPECT_EQ(answer, 30);
+    EXPECT_FALSE(in >> answer);
+    EXPECT_TRUE(in.eof()) << "the end of input is still its end";
+    writer.join();
 }
 
 }  // namespace

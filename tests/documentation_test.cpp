@@ -26,27 +26,6 @@ std::string formatted_manual()
     return text;
 }
 
-// Where a document's examples run one after another, as in one user's folder.
-class scratch_folder {
-public:
-    scratch_folder()
-    {
-        const auto pattern = std::filesystem::temp_directory_path() / "tallowick-doc-XXXXXX";
-        std::string name = pattern.string();
-        if (mkdtemp(name.data()) == nullptr)
-            throw std::runtime_error("no scratch folder");
-        path_ = name;
-    }
-    ~scratch_folder() { std::filesystem::remove_all(path_); }
-    scratch_folder(const scratch_folder&) = delete;
-    scratch_folder& operator=(const scratch_folder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 std::string joined_lines(const std::vector<std::string>& lines)
 {
     std::string text;
@@ -92,7 +71,8 @@ void expect_output(const documented_example& example, const std::filesystem::pat
 void expect_runs_as_shown(const std::vector<documented_example>& examples)
 {
     ASSERT_FALSE(examples.empty()) << "no examples found";
-    const scratch_folder folder;
+    // The examples run one after another, as in one user's folder.
+    const scratch_folder folder("doc");
     for (const documented_example& example : examples) {
         SCOPED_TRACE("$ " + example.command);
         if (example.command == "tallowick")

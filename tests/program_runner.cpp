@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Starts the executable with files or special devices as its standard streams and waits for it.
+// Starts the executable with files, pipes or special devices as its standard streams, feeds
+// and drains them while it runs, and waits for it.
 #include "program_runner.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -20,10 +18,63 @@
 
 namespace {
 
-std::filesystem::path scratch_file(const char* role)
+using namespace std::chrono_literals;
+
+// A descriptor pair: the program's end and the test's end.
+struct channel {
+    int program = -1;
+    int test = -1;
+};
+
+void close_if_open(int& fd)
 {
-    return std::filesystem::temp_directory_path() /
-           ("tallowick-test-" + std::to_string(getpid()) + "-" + role);
+    if (fd >= 0)
+        close(fd);
+    fd = -1;
+}
+
+channel open_channel(const program_options& options, bool program_reads)
+{
+    int ends[2];
+    const bool socket = !program_reads && options.out == output_target::message_socket;
+    if ((socket ? socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) : pipe(ends)) != 0)
+        throw std::runtime_error("no pipe or socket for the program");
+    channel c = program_reads ? channel{ends[0], ends[1]} : channel{ends[1], ends[0]};
+    if (options.non_blocking)
+        fcntl(c.program, F_SETFL, fcntl(c.program, F_GETFL) | O_NONBLOCK);
+    return c;
+}
+
+int input_descriptor(const program_options& options, const std::filesystem::path& input,
+                     int piped)
+{
+    switch (options.in) {
+    case input_source::file: return open(input.c_str(), O_RDONLY);
+    case input_source::directory: return open("/", O_RDONLY | O_DIRECTORY);
+    case input_source::closed: return -1;
+    case input_source::pipe: return piped;
+    }
+    return -1;
+}
+
+int output_descriptor(const program_options& options, const std::filesystem::path& output,
+                      int piped)
+{
+    switch (options.out) {
+    case output_target::file: return open(output.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    case output_target::dev_full: return open("/dev/full", O_WRONLY);
+    case output_target::closed: return -1;
+    case output_target::broken_pipe: {
+        int ends[2];
+        if (pipe(ends) != 0)
+            return -1;
+        close(ends[0]);
+        return ends[1];
+    }
+    case output_target::message_socket:
+    case output_target::pipe: return piped;
+    }
+    return -1;
 }
 
 // In the child: point descriptor `fd` at what the test asked for.
@@ -35,60 +86,6 @@ void redirect(int fd, int target)
         dup2(target, fd);
         close(target);
     }
-}
-
-int input_descriptor(const program_options& options, const std::filesystem::path& input)
-{
-    switch (options.in) {
-    case input_source::file: return open(input.c_str(), O_RDONLY);
-    case input_source::directory: return open("/", O_RDONLY | O_DIRECTORY);
-    case input_source::closed: return -1;
-    }
-    return -1;
-}
-
-// The parent's end of a message socket, the child's end, or neither.
-struct message_socket {
-    int parent = -1;
-    int child = -1;
-};
-
-message_socket open_message_socket(const program_options& options)
-{
-    int ends[2];
-    if (options.out != output_target::message_socket ||
-        socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0)
-        return {};
-    return {ends[0], ends[1]};
-}
-
-// Each message the program sent, in order; call once the program has ended.
-std::vector<std::string> received_messages(int socket)
-{
-    std::vector<std::string> messages;
-    std::string message(1 << 20, '\0');
-    for (ssize_t got; (got = recv(socket, message.data(), message.size(), MSG_DONTWAIT)) > 0;)
-        messages.emplace_back(message.data(), static_cast<std::size_t>(got));
-    return messages;
-}
-
-int output_descriptor(const program_options& options, const std::filesystem::path& output,
-                      int socket)
-{
-    switch (options.out) {
-    case output_target::file: return open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    case output_target::dev_full: return open("/dev/full", O_WRONLY);
-    case output_target::closed: return -1;
-    case output_target::broken_pipe: {
-        int ends[2];
-        if (pipe(ends) != 0)
-            return -1;
-        close(ends[0]);
-        return ends[1];
-    }
-    case output_target::message_socket: return socket;
-    }
-    return -1;
 }
 
 void limit_file_size(const program_options& options)
@@ -112,79 +109,128 @@ void limit_file_size(const program_options& options)
     _exit(127);
 }
 
-[[noreturn]] void exec_program(const program_options& options, const std::filesystem::path& input,
-                               const std::filesystem::path& output,
-                               const std::filesystem::path& errors, message_socket socket)
+[[noreturn]] void exec_program(const program_options& options, const scratch_folder& scratch,
+                               channel in, channel out)
 {
     for (const auto& [name, value] : options.environment)
         setenv(name.c_str(), value.c_str(), 1);
     signal(SIGPIPE, SIG_DFL);
-    if (socket.parent >= 0)
-        close(socket.parent);
-    const int in = input_descriptor(options, input);
-    const int out = output_descriptor(options, output, socket.child);
+    close_if_open(in.test);
+    close_if_open(out.test);
+    const int input = input_descriptor(options, scratch.path() / "in", in.program);
+    const int output = output_descriptor(options, scratch.path() / "out", out.program);
     // Only the program's own output is limited, not what the test writes.
     limit_file_size(options);
-    const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    redirect(STDERR_FILENO, err);
-    redirect(STDIN_FILENO, in);
-    redirect(STDOUT_FILENO, out);
+    const int errors = open((scratch.path() / "err").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    redirect(STDERR_FILENO, errors);
+    redirect(STDIN_FILENO, input);
+    redirect(STDOUT_FILENO, output);
     if (options.shell_command)
         exec_shell(*options.shell_command, options.directory);
     execl(TALLOWICK_EXECUTABLE, "tallowick", static_cast<char*>(nullptr));
     _exit(127);
 }
 
+// Writes the input a line at a time, starting late if asked, then ends it.
+void feed(int fd, const std::string& input, std::chrono::milliseconds delay)
+{
+    std::this_thread::sleep_for(delay);
+    for (std::size_t at = 0; at < input.size();) {
+        const std::size_t line_end = std::min(input.find('\n', at), input.size() - 1) + 1;
+        const ssize_t written = write(fd, input.data() + at, line_end - at);
+        if (written < 0)
+            break;  // the program has gone
+        at += static_cast<std::size_t>(written);
+        if (delay > 0ms)
+            std::this_thread::sleep_for(1ms);
+    }
+    close(fd);
+}
+
+// Reads what the program writes as it writes it, one message or chunk at a time, starting
+// late and reading slowly if asked, until the program's end closes.
+std::vector<std::string> drain(int fd, std::chrono::milliseconds delay)
+{
+    std::this_thread::sleep_for(delay);
+    std::vector<std::string> pieces;
+    std::string piece(delay > 0ms ? 4096 : 1 << 20, '\0');
+    for (ssize_t got; (got = read(fd, piece.data(), piece.size())) > 0;) {
+        pieces.emplace_back(piece.data(), static_cast<std::size_t>(got));
+        if (delay > 0ms)
+            std::this_thread::sleep_for(1ms);
+    }
+    close(fd);
+    return pieces;
+}
+
+// The child's wait status, or nothing if it ran out of time and was killed.
 std::optional<int> wait_with_deadline(pid_t child)
 {
-    using namespace std::chrono;
-    const auto deadline = steady_clock::now() + seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
     int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0) {
-        if (steady_clock::now() > deadline) {
+    for (;;) {
+        const pid_t waited = waitpid(child, &status, WNOHANG);
+        if (waited == child)
+            return status;
+        if (waited < 0 && errno != EINTR)
+            throw std::runtime_error("waitpid failed");
+        if (std::chrono::steady_clock::now() > deadline) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
             ADD_FAILURE() << "tallowick did not finish within ten seconds";
             return std::nullopt;
         }
-        std::this_thread::sleep_for(milliseconds(2));
+        std::this_thread::sleep_for(2ms);
     }
-    return status;
 }
 
 }  // namespace
 
 program_result run_program(const program_options& options)
 {
-    const auto input = scratch_file("in");
-    const auto output = scratch_file("out");
-    const auto errors = scratch_file("err");
-    std::ofstream(input, std::ios::binary) << options.input;
+    // The test feeds a pipe that the program may leave unread.
+    signal(SIGPIPE, SIG_IGN);
+    const scratch_folder scratch("run");
+    write_file(scratch.path() / "in", options.input);
+    const bool pipe_in = options.in == input_source::pipe;
+    const bool pipe_out =
+        options.out == output_target::pipe || options.out == output_target::message_socket;
+    channel in = pipe_in ? open_channel(options, true) : channel{};
+    channel out = pipe_out ? open_channel(options, false) : channel{};
 
-    const message_socket socket = open_message_socket(options);
     const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("fork failed");
     if (child == 0)
-        exec_program(options, input, output, errors, socket);
-    if (socket.child >= 0)
-        close(socket.child);
+        exec_program(options, scratch, in, out);
+    close_if_open(in.program);
+    close_if_open(out.program);
 
     program_result result;
-    if (const std::optional<int> status = wait_with_deadline(child)) {
-        if (WIFEXITED(*status))
-            result.exit_status = WEXITSTATUS(*status);
-        if (WIFSIGNALED(*status))
-            result.signal_number = WTERMSIG(*status);
-    }
-    if (socket.parent >= 0) {
-        result.writes = received_messages(socket.parent);
+    std::thread feeder;
+    if (in.test >= 0)
+        feeder = std::thread(feed, in.test, std::cref(options.input), options.peer_delay);
+    std::thread drainer;
+    if (out.test >= 0)
+        drainer = std::thread([&] { result.writes = drain(out.test, options.peer_delay); });
+    const std::optional<int> status = wait_with_deadline(child);
+    if (feeder.joinable())
+        feeder.join();
+    if (drainer.joinable())
+        drainer.join();
+
+    if (status && WIFEXITED(*status))
+        result.exit_status = WEXITSTATUS(*status);
+    if (status && WIFSIGNALED(*status))
+        result.signal_number = WTERMSIG(*status);
+    if (pipe_out) {
         for (const std::string& written : result.writes)
             result.output += written;
-        close(socket.parent);
+        if (options.out == output_target::pipe)
+            result.writes.clear();
     } else {
-        result.output = file_contents(output);
+        result.output = file_contents(scratch.path() / "out");
     }
-    result.errors = file_contents(errors);
-    for (const auto& path : {input, output, errors})
-        std::filesystem::remove(path);
+    result.errors = file_contents(scratch.path() / "err");
     return result;
 }

@@ -2,6 +2,7 @@
 // Runs the real tallowick executable as a separate process, with chosen standard streams.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,13 +10,17 @@
 #include <vector>
 
 // A message socket keeps the bytes of each write(2) apart, so a test sees every write.
-enum class output_target { file, dev_full, closed, broken_pipe, message_socket };
-enum class input_source { file, closed, directory };
+enum class output_target { file, dev_full, closed, broken_pipe, message_socket, pipe };
+enum class input_source { file, closed, directory, pipe };
 
 struct program_options {
     std::string input = {};
     input_source in = input_source::file;
     output_target out = output_target::file;
+    // With a pipe or a socket: the program's end is in non-blocking mode (O_NONBLOCK), and
+    // the test starts writing the input, or reading the output, only this late and then slowly.
+    bool non_blocking = false;
+    std::chrono::milliseconds peer_delay{0};
     std::vector<std::pair<std::string, std::string>> environment = {};  // added to the test's own
     // Largest file the program may write, as a ulimit -f does, with SIGXFSZ ignored
     // so that a write past it fails instead of killing the program.

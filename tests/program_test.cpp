@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 TEST(Program, PipedTypicalEveningIsExactAndSucceeds)
 {
     const program_result run = run_program({.input = typical_answers + "n\n"});
@@ -118,6 +120,58 @@ TEST(Program, ReaderClosingThePipeEndsItBySigpipe)
         run_program({.input = typical_answers + "n\n", .out = output_target::broken_pipe});
     EXPECT_EQ(run.signal_number, SIGPIPE);
     EXPECT_FALSE(run.exit_status.has_value());
+}
+
+// Standard streams left in non-blocking mode by another program: a pipe that is not ready
+// yet is waited for, never taken for the end of input or for lost output.
+struct non_blocking_case {
+    const char* name;
+    std::string input;
+    input_source in;
+    output_target out;
+};
+
+class NonBlockingPipe : public testing::TestWithParam<non_blocking_case> {};
+
+TEST_P(NonBlockingPipe, ChangesNoByteAndNoStatus)
+{
+    const non_blocking_case& c = GetParam();
+    const program_result plain = run_program({.input = c.input});
+    const program_result run = run_program({.input = c.input, .in = c.in, .out = c.out,
+                                            .non_blocking = true, .peer_delay = 300ms});
+    EXPECT_EQ(run.output.size(), plain.output.size());
+    EXPECT_TRUE(run.output == plain.output) << "the bytes differ";
+    EXPECT_EQ(run.exit_status, plain.exit_status);
+    EXPECT_EQ(run.errors, "");
+}
+
+std::string rounds(int count)
+{
+    std::string input;
+    for (int i = 1; i <= count; ++i)
+        input += typical_answers + (i < count ? "y\n" : "n\n");
+    return input;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pipes, NonBlockingPipe,
+    testing::Values(
+        non_blocking_case{"OutputReadLateAndSlowly", rounds(300), input_source::file, output_target::pipe},
+        non_blocking_case{"InputWrittenLateAndSlowly", rounds(2), input_source::pipe, output_target::file},
+        non_blocking_case{"InputEndingMidRound", "5 30 3\n", input_source::pipe, output_target::file},
+        non_blocking_case{"BothWays", rounds(30), input_source::pipe, output_target::pipe}),
+    case_name);
+
+TEST(Program, OutputLostAtCloseIsAFailure)
+{
+    // Standard output closes, then the interposed close(2) reports the write it lost.
+    const program_result run = run_program(
+        {.input = typical_answers + "n\n",
+         .environment = {{"LD_PRELOAD", TALLOWICK_FAILING_CLOSE},
+                         {"ASAN_OPTIONS", "verify_asan_link_order=0"}}});
+    EXPECT_EQ(run.output, typical_cycle);
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.errors, "");
 }
 
 struct unreadable_input_case {

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Shared by the tests: the exact bytes the user sees, an in-process run of the dialogue, and
-// the bytes of a file.
+// Shared by the tests: the exact bytes the user sees, an in-process run of the dialogue,
+// scratch folders and the bytes of a file.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
+#include <stdlib.h>
 #include <string>
 
 #include "dialogue_loop.h"
@@ -96,3 +98,30 @@ inline std::string file_contents(const std::filesystem::path& path)
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
 }
+
+inline void write_file(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A folder of the test's own under the temporary folder, named unpredictably by mkdtemp(3)
+// and removed with all it holds.
+class scratch_folder {
+public:
+    explicit scratch_folder(const std::string& role)
+    {
+        std::string name =
+            (std::filesystem::temp_directory_path() / ("tallowick-" + role + "-XXXXXX")).string();
+        if (mkdtemp(name.data()) == nullptr)
+            throw std::runtime_error("no scratch folder");
+        path_ = name;
+    }
+    ~scratch_folder() { std::filesystem::remove_all(path_); }
+    scratch_folder(const scratch_folder&) = delete;
+    scratch_folder& operator=(const scratch_folder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};

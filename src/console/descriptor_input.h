@@ -3,20 +3,23 @@
 // just before it has to wait for more input, and at no other time.
 #pragma once
 
-#include <ext/stdio_filebuf.h>
+#include <array>
 #include <ostream>
+#include <streambuf>
 
-// The reading itself (retried when a signal interrupts it) is the standard library's
-// file buffer over a descriptor; this adds only the flush before each refill.
-class descriptor_input : public __gnu_cxx::stdio_filebuf<char> {
+class descriptor_input : public std::streambuf {
 public:
-    // Takes `fd` over and closes it when done. `waiting_shows` is flushed before every
-    // read(2), so what it holds is on screen while the program waits.
+    // Reads `fd`, which stays open. `waiting_shows` is flushed before every read(2), so
+    // what it holds is on screen while the program waits.
     descriptor_input(int fd, std::ostream& waiting_shows);
+    descriptor_input(const descriptor_input&) = delete;
+    descriptor_input& operator=(const descriptor_input&) = delete;
 
 protected:
     int_type underflow() override;
 
 private:
+    int fd_;
     std::ostream& waiting_shows_;
+    std::array<char, 65536> buffer_;
 };

@@ -2,8 +2,10 @@
 // Buffered writes to a file descriptor, retried until the kernel has taken every byte.
 #include "console/descriptor_output.h"
 
-#include <cerrno>
+#include <poll.h>
 #include <unistd.h>
+
+#include "console/descriptor_retry.h"
 
 descriptor_output::descriptor_output(int fd) : fd_(fd)
 {
@@ -18,7 +20,7 @@ bool descriptor_output::write_out()
     setp(buffer_.data(), buffer_.data() + buffer_.size());
     while (next < end) {
         const ssize_t written = write(fd_, next, static_cast<std::size_t>(end - next));
-        if (written < 0 && errno == EINTR)
+        if (written < 0 && ready_to_retry(fd_, POLLOUT))
             continue;
         if (written <= 0)
             return false;
@@ -39,4 +41,12 @@ descriptor_output::int_type descriptor_output::overflow(int_type c)
 int descriptor_output::sync()
 {
     return write_out() ? 0 : -1;
+}
+
+bool descriptor_output::close()
+{
+    const bool written = write_out();
+    // Some file systems (NFS among them) report a lost write only when the file is closed.
+    const bool closed = ::close(fd_) == 0;
+    return written && closed;
 }

@@ -11,6 +11,10 @@ public:
     descriptor_output(const descriptor_output&) = delete;
     descriptor_output& operator=(const descriptor_output&) = delete;
 
+    // Writes out what is buffered and closes the descriptor; false if any of it failed,
+    // the errors that only close(2) reports included.
+    bool close();
+
 protected:
     int_type overflow(int_type c) override;
     int sync() override;
