@@ -2,7 +2,6 @@
 // Buffered reads from a file descriptor; output is flushed only when a read may wait.
 #include "console/descriptor_input.h"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include "console/descriptor_retry.h"
@@ -19,7 +18,7 @@ descriptor_input::int_type descriptor_input::underflow()
         return traits_type::to_int_type(*gptr());
     waiting_shows_.flush();
     ssize_t got = 0;
-    while ((got = read(fd_, buffer_.data(), buffer_.size())) < 0 && ready_to_retry(fd_, POLLIN)) {
+    while ((got = read(fd_, buffer_.data(), buffer_.size())) < 0 && ready_to_retry(fd_, direction::reading)) {
     }
     // A read error ends the input just as its end does.
     if (got <= 0)

@@ -2,7 +2,6 @@
 // Buffered writes to a file descriptor, retried until the kernel has taken every byte.
 #include "console/descriptor_output.h"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include "console/descriptor_retry.h"
@@ -20,7 +19,7 @@ bool descriptor_output::write_out()
     setp(buffer_.data(), buffer_.data() + buffer_.size());
     while (next < end) {
         const ssize_t written = write(fd_, next, static_cast<std::size_t>(end - next));
-        if (written < 0 && ready_to_retry(fd_, POLLOUT))
+        if (written < 0 && ready_to_retry(fd_, direction::writing))
             continue;
         if (written <= 0)
             return false;
