@@ -89,7 +89,7 @@ TEST(AnswerReadingPrompts, EveryPromptIsWrittenEvenAfterAFailedRead)
     std::ostringstream out;
     ask_questions(in, out);
     EXPECT_EQ(count_of(out.str(), GREEN "\n"), 7u);
-    EXPECT_NE(out.str().find(prompt("Average price per case? ")), std::string::npos);
+    EXPECT_NE(out.str().find(prompt(questions[6])), std::string::npos);
 }
 
 }  // namespace

@@ -153,8 +153,8 @@ class FreeEntry : public testing::TestWithParam<std::string> {};
 TEST_P(FreeEntry, TypedZeroDrawsTheCheerOnTheLineAfterTheAnswer)
 {
     const dialogue_run run = run_dialogue_on(GetParam() + "\n30 3 4 2 20 25\nn\n");
-    const std::string expected = prompt("How much are you charging at the door? ") + expected_cheer +
-                                 prompt("How many people will be attending? ");
+    const std::string expected = prompt(questions[0]) + expected_cheer +
+                                 prompt(questions[1]);
     EXPECT_NE(run.output.find(expected), std::string::npos);
 }
 
@@ -176,8 +176,8 @@ TEST_P(TypedCoverCharge, IsJudgedAfterRoundingToSinglePrecision)
 {
     const dialogue_run run = run_dialogue_on(std::string(GetParam().typed) + " 30 3 4 2 20 25\nn\n");
     const std::string expected =
-        prompt("How much are you charging at the door? ") + remark(GetParam().remark) +
-        prompt("How many people will be attending? ");
+        prompt(questions[0]) + remark(GetParam().remark) +
+        prompt(questions[1]);
     EXPECT_NE(run.output.find(expected), std::string::npos);
 }
 

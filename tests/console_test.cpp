@@ -25,13 +25,6 @@ TEST(FreeEntryCheer, ColoursEachCharacterButTheBlank)
     EXPECT_EQ(out.str(), expected_cheer);
 }
 
-TEST(Greeting, IsExactToTheByte)
-{
-    std::ostringstream out;
-    write_greeting(out);
-    EXPECT_EQ(out.str(), expected_greeting);
-}
-
 TEST(Banner, IsFiveRowsOfOneWidthThenEightBlanks)
 {
     std::istringstream rows{std::string(banner)};

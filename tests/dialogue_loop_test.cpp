@@ -2,6 +2,7 @@
 // The dialogue loop run in-process: whole transcripts, recalculation and exit status.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <streambuf>
 
@@ -9,20 +10,6 @@
 #include "test_support.h"
 
 namespace {
-
-TEST(DialogueLoop, TypicalCycleIsExactToTheByte)
-{
-    const dialogue_run run = run_dialogue_on(typical_answers + "n\n");
-    EXPECT_EQ(run.output, typical_cycle);
-    EXPECT_EQ(run.status, 0);
-}
-
-TEST(DialogueLoop, YesStartsAFreshCycleWithTheGreetingAgain)
-{
-    const dialogue_run run = run_dialogue_on(typical_answers + "y\n" + typical_answers + "n\n");
-    EXPECT_EQ(run.output, typical_cycle + typical_cycle);
-    EXPECT_EQ(run.status, 0);
-}
 
 TEST(DialogueLoop, NothingCarriesOverFromTheCycleBefore)
 {
@@ -39,7 +26,7 @@ TEST(DialogueLoop, YesAnswersOnlyWithItsFirstLetter)
     EXPECT_EQ(count_of(run.output, expected_greeting), 2u);
     const std::string second = run.output.substr(typical_cycle.size());
     const std::string cheer_after_first_prompt =
-        prompt("How much are you charging at the door? ") + RED "F";
+        prompt(questions[0]) + RED "F";
     EXPECT_NE(second.find(cheer_after_first_prompt), std::string::npos);
     EXPECT_NE(second.find("You will make " GREEN "$0.00"), std::string::npos);
     EXPECT_TRUE(run.output.ends_with(expected_recalculation_question));
@@ -51,6 +38,7 @@ struct ending_case {
     std::string input;
     std::size_t cycles;
     int status;
+    std::optional<std::string> output = std::nullopt;  // every byte, where a case pins it
 };
 
 class DialogueEnding : public testing::TestWithParam<ending_case> {};
@@ -63,13 +51,17 @@ TEST_P(DialogueEnding, EndsWithThisStatusAfterTheseCycles)
     EXPECT_EQ(count_of(run.output, expected_greeting), c.cycles);
     EXPECT_TRUE(run.output.ends_with(expected_recalculation_question))
         << "nothing may follow the recalculation question";
+    if (c.output) {
+        EXPECT_EQ(run.output, *c.output);
+    }
 }
 
 const ending_case ending_cases[] = {
-    {"No", typical_answers + "n\n", 1, 0},
+    {"No", typical_answers + "n\n", 1, 0, typical_cycle},
     {"CapitalNo", typical_answers + "N\n", 1, 0},
     {"AnyOtherLetter", typical_answers + "q\n", 1, 0},
     {"DigitIsNotYes", typical_answers + "1\n", 1, 0},
+    {"YesThenNo", typical_answers + "y\n" + typical_answers + "n\n", 2, 0, typical_cycle + typical_cycle},
     {"CapitalYesThenNo", typical_answers + "Y\n" + typical_answers + "n\n", 2, 0},
     {"ThreeCycles", typical_answers + "y " + typical_answers + "y\n" + typical_answers + "x", 3, 0},
     {"EndAtRecalculation", typical_answers, 1, 0},
@@ -87,27 +79,31 @@ const ending_case ending_cases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, DialogueEnding, testing::ValuesIn(ending_cases),
                          case_name);
 
-// Accepts `room` bytes, then refuses every write, like a full disk.
-class filling_buf : public std::streambuf {
+// Accepts `room` bytes, then refuses every write, like a full disk; or, with `room` unset,
+// takes every byte and refuses them only when flushed, as buffered output to a full disk does.
+class refusing_sink : public std::stringbuf {
 public:
-    explicit filling_buf(std::size_t room) : room_(room) {}
+    explicit refusing_sink(std::optional<std::size_t> room) : room_(room) {}
 
 protected:
     int_type overflow(int_type c) override
     {
-        if (room_ == 0)
+        if (!room_)
+            return std::stringbuf::overflow(c);
+        if (*room_ == 0)
             return traits_type::eof();
-        --room_;
+        --*room_;
         return traits_type::not_eof(c);
     }
+    int sync() override { return room_ ? 0 : -1; }
 
 private:
-    std::size_t room_;
+    std::optional<std::size_t> room_;
 };
 
 struct lost_output_case {
     const char* name;
-    std::size_t room;  // bytes the sink takes before it refuses
+    std::optional<std::size_t> room;  // bytes the sink takes before it refuses
     std::string input;
     std::string left_unread;  // the next cycle's first answer, if input goes on
 };
@@ -116,13 +112,16 @@ class LostOutput : public testing::TestWithParam<lost_output_case> {};
 
 TEST_P(LostOutput, EndsWithFailureAndStartsNoNewCycle)
 {
-    filling_buf buf(GetParam().room);
-    std::ostream out(&buf);
+    refusing_sink sink(GetParam().room);
+    std::ostream out(&sink);
     std::istringstream in(GetParam().input);
     EXPECT_EQ(run_dialogue(in, out), 1);
     std::string left;
     in >> left;
     EXPECT_EQ(left, GetParam().left_unread) << "a second cycle must not start after lost output";
+    if (!GetParam().room) {
+        EXPECT_EQ(sink.str(), typical_cycle) << "every byte was handed over before the flush";
+    }
 }
 
 const std::string two_cycles = typical_answers + "y\n" + typical_answers + "n\n";
@@ -133,37 +132,10 @@ const lost_output_case lost_output_cases[] = {
     {"AtTheLastByteThenYes", typical_cycle.size() - 1, two_cycles, "5"},
     {"AtOnceThenInputEnds", 0, typical_answers, ""},
     {"AtTheLastByteThenInputEnds", typical_cycle.size() - 1, typical_answers, ""},
+    {"AtTheLastFlushAfterNo", std::nullopt, typical_answers + "n\n", ""},
+    {"AtTheLastFlushAfterInputEnds", std::nullopt, typical_answers, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LostOutput, testing::ValuesIn(lost_output_cases), case_name);
-
-// Takes every byte into its buffer and refuses them only when flushed, as buffered
-// output to a full disk does.
-class refusing_at_flush : public std::stringbuf {
-protected:
-    int sync() override { return -1; }
-};
-
-struct late_failure_case {
-    const char* name;
-    std::string input;
-};
-
-class OutputLostAtTheLastFlush : public testing::TestWithParam<late_failure_case> {};
-
-TEST_P(OutputLostAtTheLastFlush, IsStillAFailure)
-{
-    refusing_at_flush buf;
-    std::ostream out(&buf);
-    std::istringstream in(GetParam().input);
-    EXPECT_EQ(run_dialogue(in, out), 1);
-    EXPECT_EQ(buf.str(), typical_cycle) << "every byte was handed over before the flush";
-}
-
-INSTANTIATE_TEST_SUITE_P(Endings, OutputLostAtTheLastFlush,
-                         testing::Values(late_failure_case{"UserDeclines", typical_answers + "n\n"},
-                                         late_failure_case{"InputEndsAtRecalculation",
-                                                           typical_answers}),
-                         case_name);
 
 }  // namespace

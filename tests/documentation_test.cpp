@@ -34,30 +34,24 @@ std::string joined_lines(const std::vector<std::string>& lines)
     return text;
 }
 
-// The program at a terminal: the transcript shows each answer typed after its question, so
-// the answers are found one by one, each from where the run without it parts from the screen.
+// The program at a terminal: the transcript shows each answer typed after its question, on
+// the same line; they are piped in at once, and the output must read as the transcript
+// without them.
 void expect_transcript(const documented_example& example, const std::filesystem::path& folder)
 {
-    std::vector<std::string> answers;
-    for (;;) {
-        std::string typed;
-        for (const std::string& answer : answers)
-            typed += answer + "\n";
-        const program_result run =
-            run_program({.input = typed, .shell_command = example.command, .directory = folder});
-        const transcript_check check = check_transcript(example.shown, run.output, answers);
-        if (!check.next_answer) {
-            // A line that parts from the output partway is taken for an answer, so an
-            // answer listed here that no question asked is where the two really part.
-            EXPECT_TRUE(check.same) << check.difference << "\nanswers the transcript shows typed:\n"
-                                    << typed;
-            EXPECT_EQ(run.exit_status, 0);
-            EXPECT_EQ(run.errors, "");
-            return;
-        }
-        ASSERT_LT(answers.size(), example.shown.size()) << "more answers than lines";
-        answers.push_back(*check.next_answer);
-    }
+    // The questions as a terminal shows them, without colours.
+    std::vector<std::string> seen_questions(questions.begin(), questions.end());
+    seen_questions.back() = "Stay safe! ";
+    const std::vector<std::string> answers = typed_answers(example.shown, seen_questions);
+    std::string typed;
+    for (const std::string& answer : answers)
+        typed += answer + "\n";
+    const program_result run =
+        run_program({.input = typed, .shell_command = example.command, .directory = folder});
+    const transcript_check check = check_transcript(example.shown, run.output, answers);
+    EXPECT_TRUE(check.same) << check.difference << "\nanswers the transcript shows typed:\n" << typed;
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.errors, "");
 }
 
 void expect_output(const documented_example& example, const std::filesystem::path& folder)

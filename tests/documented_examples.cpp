@@ -33,6 +33,24 @@ bool starts_example(const std::string& line)
 
 }  // namespace
 
+std::vector<std::string> typed_answers(const std::vector<std::string>& shown,
+                                       std::span<const std::string> questions)
+{
+    std::vector<std::string> answers;
+    for (const std::string& line : shown) {
+        for (const std::string& question : questions) {
+            const std::size_t at = line.find(question);
+            if (at == std::string::npos)
+                continue;
+            const std::string typed = without_trailing_blanks(line.substr(at + question.size()));
+            if (!typed.empty())
+                answers.push_back(typed);
+            break;
+        }
+    }
+    return answers;
+}
+
 std::vector<documented_example> markdown_examples(const std::string& markdown)
 {
     std::vector<documented_example> examples;
@@ -98,7 +116,7 @@ std::string as_seen(const std::string& output)
 
 transcript_check differs(std::size_t line, std::string difference)
 {
-    return {false, std::nullopt, std::move(difference), line + 1};
+    return {false, std::move(difference), line + 1};
 }
 
 // Walks the transcript and the output together. The transcript is its lines, each with its
@@ -132,9 +150,7 @@ public:
         if (column == 0 || typed_from == text.size() - 1)
             return parted(line, at);
         const std::string typed = text.substr(typed_from, text.size() - 1 - typed_from);
-        if (answer == answers_.size())
-            return {false, typed, {}, 0};
-        if (typed != answers_[answer])
+        if (answer == answers_.size() || typed != answers_[answer])
             return parted(line, at);
         return from(line + 1, 0, at, answer + 1);
     }
@@ -147,7 +163,7 @@ private:
                                               seen_.substr(at, 200));
         if (answer < answers_.size())
             return differs(lines_.size(), "the program ended before reading every answer typed");
-        return {true, std::nullopt, {}, 0};
+        return {true, {}, 0};
     }
 
     // Of the ways to go on that fail, the one that got furthest tells where they part.
@@ -158,7 +174,7 @@ private:
         for (std::size_t next = seen_.find('\n', at); next != std::string::npos;
              next = seen_.find('\n', next + 1)) {
             transcript_check check = from(line, 0, next + 1, answer);
-            if (check.same || check.next_answer)
+            if (check.same)
                 return check;
             if (check.parting_line > furthest.parting_line)
                 furthest = check;

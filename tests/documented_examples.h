@@ -2,7 +2,7 @@
 // Examples as the README and the manual page show them, and how a transcript is compared.
 #pragma once
 
-#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,12 +21,15 @@ std::vector<documented_example> markdown_examples(const std::string& markdown);
 // line ending in "|" or "\" goes on on the next line.
 std::vector<documented_example> manual_examples(const std::string& formatted);
 
+// The answers a transcript shows typed, in order: whatever follows one of `questions` on its
+// line.
+std::vector<std::string> typed_answers(const std::vector<std::string>& shown,
+                                       std::span<const std::string> questions);
+
 // What comparing an interactive run with its transcript found.
 struct transcript_check {
     bool same = false;
-    // The transcript shows the user typing this after the answers the run was given.
-    std::optional<std::string> next_answer;
-    std::string difference;  // where they part, when neither of the above
+    std::string difference;  // where they part, when they do
     std::size_t parting_line = 0;  // the transcript's line, counted from 1
 };
 

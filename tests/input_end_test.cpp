@@ -3,7 +3,6 @@
 // full run up to the question being answered, and reports success only for whole rounds.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cctype>
 
 #include "test_support.h"
@@ -12,18 +11,6 @@ namespace {
 
 const std::string three_rounds =
     typical_answers + "y\n" + "10 100 2 5 3 15 20\nY\n" + "0\t6 6 5 1 14 14 n\n";
-
-// Each answer, then the recalculation reply, is asked by one of these, in this order.
-const std::array<std::string, 8> questions = {
-    "How much are you charging at the door? ",
-    "How many people will be attending? ",
-    "How many beers will your guests drink per hour? ",
-    "How many hours do you plan to drink? ",
-    "How many bottles will you purchase? ",
-    "Average price per bottle? ",
-    "Average price per case? ",
-    "Stay safe! " WHITE,
-};
 
 // Where in the full run's output each question ends, in the order they are asked.
 std::vector<std::size_t> question_ends(const std::string& output)

@@ -42,45 +42,44 @@ TEST(Program, UnreadableAnswerFailsSilently)
 
 struct lost_output_case {
     const char* name;
-    output_target out;
+    program_options options;
+    std::optional<std::string> output = std::nullopt;  // what did reach the file, if pinned
 };
 
 class LostProgramOutput : public testing::TestWithParam<lost_output_case> {};
 
 TEST_P(LostProgramOutput, NeverReportsSuccess)
 {
-    const program_result run =
-        run_program({.input = typical_answers + "y\n" + typical_answers + "n\n", .out = GetParam().out});
+    const program_result run = run_program(GetParam().options);
     EXPECT_EQ(run.exit_status, 1);
     EXPECT_EQ(run.errors, "");
+    if (GetParam().output) {
+        EXPECT_EQ(run.output, *GetParam().output);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, LostProgramOutput,
-                         testing::Values(lost_output_case{"DevFull", output_target::dev_full},
-                                         lost_output_case{"Closed", output_target::closed}),
-                         case_name);
+const std::string two_rounds = typical_answers + "y\n" + typical_answers + "n\n";
+// The greeting goes out before the first read; the file is full partway through the rest.
+constexpr long room = 1000;
+// Standard output closes, then the interposed close(2) reports a write it lost.
+const std::vector<std::pair<std::string, std::string>> failing_close = {
+    {"LD_PRELOAD", TALLOWICK_FAILING_CLOSE}, {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
 
-struct late_loss_case {
-    const char* name;
-    std::string input;
-};
-
-class OutputRefusedAtTheLastFlush : public testing::TestWithParam<late_loss_case> {};
-
-TEST_P(OutputRefusedAtTheLastFlush, NeverReportsSuccess)
-{
-    // The greeting goes out before the first read; the file is full partway through the rest.
-    constexpr long room = 1000;
-    const program_result run = run_program({.input = GetParam().input, .file_size_limit = room});
-    EXPECT_EQ(run.exit_status, 1);
-    EXPECT_EQ(run.output, typical_cycle.substr(0, room));
-    EXPECT_EQ(run.errors, "");
-}
-
-INSTANTIATE_TEST_SUITE_P(Endings, OutputRefusedAtTheLastFlush,
-                         testing::Values(late_loss_case{"UserDeclines", typical_answers + "n\n"},
-                                         late_loss_case{"InputEndsAtRecalculation", typical_answers}),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(
+    Targets, LostProgramOutput,
+    testing::Values(
+        lost_output_case{"DevFull", {.input = two_rounds, .out = output_target::dev_full}},
+        lost_output_case{"Closed", {.input = two_rounds, .out = output_target::closed}},
+        lost_output_case{"FullAtTheLastFlushAfterNo",
+                         {.input = typical_answers + "n\n", .file_size_limit = room},
+                         typical_cycle.substr(0, room)},
+        lost_output_case{"FullAtTheLastFlushAfterInputEnds",
+                         {.input = typical_answers, .file_size_limit = room},
+                         typical_cycle.substr(0, room)},
+        lost_output_case{"ErrorAtClose",
+                         {.input = typical_answers + "n\n", .environment = failing_close},
+                         typical_cycle}),
+    case_name);
 
 TEST(Program, ABatchIsWrittenOnlyBeforeTheFirstReadAndAtExit)
 {
@@ -91,7 +90,7 @@ TEST(Program, ABatchIsWrittenOnlyBeforeTheFirstReadAndAtExit)
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(run.output, typical_cycle + typical_cycle + typical_cycle);
     ASSERT_EQ(run.writes.size(), 2u);
-    EXPECT_EQ(run.writes[0], expected_greeting + prompt("How much are you charging at the door? "));
+    EXPECT_EQ(run.writes[0], expected_greeting + prompt(questions[0]));
 }
 
 TEST(Program, ABatchOfTensOfKibibytesEachWayIsWrittenInTwoPieces)
@@ -162,18 +161,6 @@ INSTANTIATE_TEST_SUITE_P(
         non_blocking_case{"BothWays", rounds(30), input_source::pipe, output_target::pipe}),
     case_name);
 
-TEST(Program, OutputLostAtCloseIsAFailure)
-{
-    // Standard output closes, then the interposed close(2) reports the write it lost.
-    const program_result run = run_program(
-        {.input = typical_answers + "n\n",
-         .environment = {{"LD_PRELOAD", TALLOWICK_FAILING_CLOSE},
-                         {"ASAN_OPTIONS", "verify_asan_link_order=0"}}});
-    EXPECT_EQ(run.output, typical_cycle);
-    EXPECT_EQ(run.exit_status, 1);
-    EXPECT_EQ(run.errors, "");
-}
-
 struct unreadable_input_case {
     const char* name;
     input_source in;
@@ -231,25 +218,14 @@ TEST(Program, CommaDecimalLocaleChangesNoByte)
     EXPECT_EQ(comma.exit_status, 1) << "the comma cannot start the next answer";
 }
 
-const std::pair<const char*, const char*> typical_exchange[] = {
-    {"How much are you charging at the door? ", "5"},
-    {"How many people will be attending? ", "30"},
-    {"How many beers will your guests drink per hour? ", "3"},
-    {"How many hours do you plan to drink? ", "4"},
-    {"How many bottles will you purchase? ", "2"},
-    {"Average price per bottle? ", "20"},
-    {"Average price per case? ", "25"},
-    {"Stay safe! " WHITE, "n"},
-};
-
 // What the terminal shows: the transcript with each typed answer echoed after its prompt.
 std::string typical_screen()
 {
     std::string screen = typical_cycle;
     std::size_t from = 0;
-    for (const auto& [prompt_text, answer] : typical_exchange) {
-        from = screen.find(prompt_text, from) + std::string(prompt_text).size();
-        screen.insert(from, std::string(answer) + "\n");
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        from = screen.find(questions[i], from) + questions[i].size();
+        screen.insert(from, typical_replies[i] + "\n");
     }
     return screen;
 }
@@ -257,9 +233,9 @@ std::string typical_screen()
 TEST(Program, OnATerminalEachPromptShowsBeforeTheProgramWaits)
 {
     terminal_session terminal;
-    for (const auto& [prompt_text, answer] : typical_exchange) {
-        ASSERT_TRUE(terminal.wait_for(prompt_text)) << "never shown: " << prompt_text;
-        terminal.type(std::string(answer) + "\n");
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        ASSERT_TRUE(terminal.wait_for(questions[i])) << "never shown: " << questions[i];
+        terminal.type(typical_replies[i] + "\n");
     }
     EXPECT_EQ(terminal.wait_for_exit(), 0);
     EXPECT_EQ(terminal.screen(), typical_screen());

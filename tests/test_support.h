@@ -3,6 +3,7 @@
 // scratch folders and the bytes of a file.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -51,20 +52,32 @@ inline std::string remark(const std::string& text)
     return "\n" WHITE + text + "\n";
 }
 
+// The seven questions in the order they are asked, then how the recalculation question
+// ends, where the user types the reply.
+inline const std::array<std::string, 8> questions = {
+    "How much are you charging at the door? ",
+    "How many people will be attending? ",
+    "How many beers will your guests drink per hour? ",
+    "How many hours do you plan to drink? ",
+    "How many bottles will you purchase? ",
+    "Average price per bottle? ",
+    "Average price per case? ",
+    "Stay safe! " WHITE,
+};
+
 // The typical evening, answered one per line, and every byte it shows.
+inline const std::array<std::string, 8> typical_replies = {"5", "30", "3", "4", "2", "20", "25", "n"};
 inline const std::string typical_answers = "5\n30\n3\n4\n2\n20\n25\n";
 
 inline const std::string typical_cycle =
     expected_greeting +
-    prompt("How much are you charging at the door? ") +
-    remark("This ain't no reggae party, 5 dollars at the door...") +
-    prompt("How many people will be attending? ") + remark("Now that's a party!") +
-    prompt("How many beers will your guests drink per hour? ") + remark("Keeping it mellow?") +
-    prompt("How many hours do you plan to drink? ") + remark("The night will still be young...") +
-    prompt("How many bottles will you purchase? ") +
-    remark("People like liquor, is that sufficient?") +
-    prompt("Average price per bottle? ") + remark("The good stuff.") +
-    prompt("Average price per case? ") + remark("The better the beer, the better the morning...") +
+    prompt(questions[0]) + remark("This ain't no reggae party, 5 dollars at the door...") +
+    prompt(questions[1]) + remark("Now that's a party!") +
+    prompt(questions[2]) + remark("Keeping it mellow?") +
+    prompt(questions[3]) + remark("The night will still be young...") +
+    prompt(questions[4]) + remark("People like liquor, is that sufficient?") +
+    prompt(questions[5]) + remark("The good stuff.") +
+    prompt(questions[6]) + remark("The better the beer, the better the morning...") +
     "\n" WHITE "\n"
     "You will need " GREEN "13" WHITE " cases for the night.\n"
     "\n"
