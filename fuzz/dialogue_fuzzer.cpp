@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     require(status == 0 || status == 1);
     require(output.starts_with(greeting()));
-    const auto yeses = std::count_if(input.begin(), input.end(),
-                                     [](char c) { return c == 'y' || c == 'Y'; });
+    const auto yeses =
+        std::count_if(input.begin(), input.end(), [](char c) { return c == 'y' || c == 'Y'; });
     require(rounds_in(output) <= static_cast<std::size_t>(yeses) + 1);
     return 0;
 }

@@ -60,8 +60,7 @@ const reading_case reading_cases[] = {
     {"NoInputAtAll", "", {}, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, AnswerReading, testing::ValuesIn(reading_cases),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, AnswerReading, testing::ValuesIn(reading_cases), case_name);
 
 TEST(AnswerReadingSign, MinusZeroKeepsItsSign)
 {

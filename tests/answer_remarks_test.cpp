@@ -16,7 +16,7 @@ constexpr int first_price_question = 6;
 
 struct remark_case {
     int question;
-    double value;  // converted to single precision for the first five answers
+    double value;        // converted to single precision for the first five answers
     const char* remark;  // nullptr: no remark
 };
 
@@ -61,10 +61,11 @@ constexpr const char* no_free_booze = "No free booze here.";
 constexpr const char* fund_raiser = "What is this a fund raiser?";
 
 const remark_case cover_charge_cases[] = {
-    {1, 0.5, nullptr}, {1, -1, nullptr},     {1, 1, odd},      {1, 4, odd},
-    {1, 4.5, nullptr}, {1, 5, reggae},       {1, 5.5, nullptr}, {1, 6, reasonable},
-    {1, 10, reasonable}, {1, 10.5, nullptr}, {1, 11, no_free_booze}, {1, 20, no_free_booze},
-    {1, 20.5, nullptr}, {1, 21, fund_raiser}, {1, 3.4e38, fund_raiser},
+    {1, 0.5, nullptr},  {1, -1, nullptr},       {1, 1, odd},
+    {1, 4, odd},        {1, 4.5, nullptr},      {1, 5, reggae},
+    {1, 5.5, nullptr},  {1, 6, reasonable},     {1, 10, reasonable},
+    {1, 10.5, nullptr}, {1, 11, no_free_booze}, {1, 20, no_free_booze},
+    {1, 20.5, nullptr}, {1, 21, fund_raiser},   {1, 3.4e38, fund_raiser},
 };
 
 constexpr const char* no_friends = "No friends?";
@@ -81,12 +82,18 @@ const remark_case guest_count_cases[] = {
 };
 
 const remark_case beers_per_hour_cases[] = {
-    {3, -1, "What a bunch of lightweights!"}, {3, 0, "What a bunch of lightweights!"},
-    {3, 2, "What a bunch of lightweights!"},  {3, 2.5, nullptr},
-    {3, 3, "Keeping it mellow?"},             {3, 4, "Ahh... a nice steady pace."},
-    {3, 5, "Gonna ty one on!"},               {3, 5.5, nullptr},
-    {3, 6, "Your friends are lushes."},       {3, 6.5, nullptr},
-    {3, 7, "Bring on the coma!"},             {3, 12, "Bring on the coma!"},
+    {3, -1, "What a bunch of lightweights!"},
+    {3, 0, "What a bunch of lightweights!"},
+    {3, 2, "What a bunch of lightweights!"},
+    {3, 2.5, nullptr},
+    {3, 3, "Keeping it mellow?"},
+    {3, 4, "Ahh... a nice steady pace."},
+    {3, 5, "Gonna ty one on!"},
+    {3, 5.5, nullptr},
+    {3, 6, "Your friends are lushes."},
+    {3, 6.5, nullptr},
+    {3, 7, "Bring on the coma!"},
+    {3, 12, "Bring on the coma!"},
 };
 
 const remark_case drinking_hours_cases[] = {
@@ -153,8 +160,7 @@ class FreeEntry : public testing::TestWithParam<std::string> {};
 TEST_P(FreeEntry, TypedZeroDrawsTheCheerOnTheLineAfterTheAnswer)
 {
     const dialogue_run run = run_dialogue_on(GetParam() + "\n30 3 4 2 20 25\nn\n");
-    const std::string expected = prompt(questions[0]) + expected_cheer +
-                                 prompt(questions[1]);
+    const std::string expected = prompt(questions[0]) + expected_cheer + prompt(questions[1]);
     EXPECT_NE(run.output.find(expected), std::string::npos);
 }
 
@@ -174,17 +180,16 @@ class TypedCoverCharge : public testing::TestWithParam<typed_cover_case> {};
 
 TEST_P(TypedCoverCharge, IsJudgedAfterRoundingToSinglePrecision)
 {
-    const dialogue_run run = run_dialogue_on(std::string(GetParam().typed) + " 30 3 4 2 20 25\nn\n");
+    const dialogue_run run =
+        run_dialogue_on(std::string(GetParam().typed) + " 30 3 4 2 20 25\nn\n");
     const std::string expected =
-        prompt(questions[0]) + remark(GetParam().remark) +
-        prompt(questions[1]);
+        prompt(questions[0]) + remark(GetParam().remark) + prompt(questions[1]);
     EXPECT_NE(run.output.find(expected), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Typed, TypedCoverCharge,
-    testing::Values(typed_cover_case{"1e39", fund_raiser},
-                    typed_cover_case{"5.0000002", reggae},
-                    typed_cover_case{"20.0000009", no_free_booze}));
+INSTANTIATE_TEST_SUITE_P(Typed, TypedCoverCharge,
+                         testing::Values(typed_cover_case{"1e39", fund_raiser},
+                                         typed_cover_case{"5.0000002", reggae},
+                                         typed_cover_case{"20.0000009", no_free_booze}));
 
 }  // namespace

@@ -25,8 +25,7 @@ TEST(DialogueLoop, YesAnswersOnlyWithItsFirstLetter)
     const dialogue_run run = run_dialogue_on(typical_answers + "yes\n" + typical_answers);
     EXPECT_EQ(count_of(run.output, expected_greeting), 2u);
     const std::string second = run.output.substr(typical_cycle.size());
-    const std::string cheer_after_first_prompt =
-        prompt(questions[0]) + RED "F";
+    const std::string cheer_after_first_prompt = prompt(questions[0]) + RED "F";
     EXPECT_NE(second.find(cheer_after_first_prompt), std::string::npos);
     EXPECT_NE(second.find("You will make " GREEN "$0.00"), std::string::npos);
     EXPECT_TRUE(run.output.ends_with(expected_recalculation_question));
@@ -61,7 +60,8 @@ const ending_case ending_cases[] = {
     {"CapitalNo", typical_answers + "N\n", 1, 0},
     {"AnyOtherLetter", typical_answers + "q\n", 1, 0},
     {"DigitIsNotYes", typical_answers + "1\n", 1, 0},
-    {"YesThenNo", typical_answers + "y\n" + typical_answers + "n\n", 2, 0, typical_cycle + typical_cycle},
+    {"YesThenNo", typical_answers + "y\n" + typical_answers + "n\n", 2, 0,
+     typical_cycle + typical_cycle},
     {"CapitalYesThenNo", typical_answers + "Y\n" + typical_answers + "n\n", 2, 0},
     {"ThreeCycles", typical_answers + "y " + typical_answers + "y\n" + typical_answers + "x", 3, 0},
     {"EndAtRecalculation", typical_answers, 1, 0},
@@ -76,8 +76,7 @@ const ending_case ending_cases[] = {
     {"YesLeavesEsBehind", typical_answers + "yes\n" + typical_answers + "n\n", 2, 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, DialogueEnding, testing::ValuesIn(ending_cases),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, DialogueEnding, testing::ValuesIn(ending_cases), case_name);
 
 // Accepts `room` bytes, then refuses every write, like a full disk; or, with `room` unset,
 // takes every byte and refuses them only when flushed, as buffered output to a full disk does.

@@ -49,7 +49,8 @@ void expect_transcript(const documented_example& example, const std::filesystem:
     const program_result run =
         run_program({.input = typed, .shell_command = example.command, .directory = folder});
     const transcript_check check = check_transcript(example.shown, run.output, answers);
-    EXPECT_TRUE(check.same) << check.difference << "\nanswers the transcript shows typed:\n" << typed;
+    EXPECT_TRUE(check.same) << check.difference << "\nanswers the transcript shows typed:\n"
+                            << typed;
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(run.errors, "");
 }

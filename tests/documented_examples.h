@@ -29,7 +29,7 @@ std::vector<std::string> typed_answers(const std::vector<std::string>& shown,
 // What comparing an interactive run with its transcript found.
 struct transcript_check {
     bool same = false;
-    std::string difference;  // where they part, when they do
+    std::string difference;        // where they part, when they do
     std::size_t parting_line = 0;  // the transcript's line, counted from 1
 };
 

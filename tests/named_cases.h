@@ -8,7 +8,10 @@
 #include <string>
 
 template <typename T>
-concept named_case = requires(const T& c) { std::string(c.name); };
+concept named_case = requires(const T& c)
+{
+    std::string(c.name);
+};
 
 // For INSTANTIATE_TEST_SUITE_P: each test is named after its case.
 inline constexpr auto case_name = [](const auto& info) { return std::string(info.param.name); };

@@ -45,8 +45,7 @@ channel open_channel(const program_options& options, bool program_reads)
     return c;
 }
 
-int input_descriptor(const program_options& options, const std::filesystem::path& input,
-                     int piped)
+int input_descriptor(const program_options& options, const std::filesystem::path& input, int piped)
 {
     switch (options.in) {
     case input_source::file: return open(input.c_str(), O_RDONLY);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The real executable, run as a user runs it: piped, on a terminal, under another locale, with bad streams.
+// The real executable, run as a user runs it: piped, on a terminal, under another locale, with bad
+// streams.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -84,9 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Program, ABatchIsWrittenOnlyBeforeTheFirstReadAndAtExit)
 {
     // The whole batch is read at once, so the program never waits after the first read.
-    const program_result run = run_program({.input = typical_answers + "y\n" + typical_answers +
-                                                     "Y\n" + typical_answers + "n\n",
-                                            .out = output_target::message_socket});
+    const program_result run = run_program(
+        {.input = typical_answers + "y\n" + typical_answers + "Y\n" + typical_answers + "n\n",
+         .out = output_target::message_socket});
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(run.output, typical_cycle + typical_cycle + typical_cycle);
     ASSERT_EQ(run.writes.size(), 2u);
@@ -136,8 +137,8 @@ TEST_P(NonBlockingPipe, ChangesNoByteAndNoStatus)
 {
     const non_blocking_case& c = GetParam();
     const program_result plain = run_program({.input = c.input});
-    const program_result run = run_program({.input = c.input, .in = c.in, .out = c.out,
-                                            .non_blocking = true, .peer_delay = 300ms});
+    const program_result run = run_program(
+        {.input = c.input, .in = c.in, .out = c.out, .non_blocking = true, .peer_delay = 300ms});
     EXPECT_EQ(run.output.size(), plain.output.size());
     EXPECT_TRUE(run.output == plain.output) << "the bytes differ";
     EXPECT_EQ(run.exit_status, plain.exit_status);
@@ -152,14 +153,17 @@ std::string rounds(int count)
     return input;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pipes, NonBlockingPipe,
-    testing::Values(
-        non_blocking_case{"OutputReadLateAndSlowly", rounds(300), input_source::file, output_target::pipe},
-        non_blocking_case{"InputWrittenLateAndSlowly", rounds(2), input_source::pipe, output_target::file},
-        non_blocking_case{"InputEndingMidRound", "5 30 3\n", input_source::pipe, output_target::file},
-        non_blocking_case{"BothWays", rounds(30), input_source::pipe, output_target::pipe}),
-    case_name);
+INSTANTIATE_TEST_SUITE_P(Pipes, NonBlockingPipe,
+                         testing::Values(non_blocking_case{"OutputReadLateAndSlowly", rounds(300),
+                                                           input_source::file, output_target::pipe},
+                                         non_blocking_case{"InputWrittenLateAndSlowly", rounds(2),
+                                                           input_source::pipe, output_target::file},
+                                         non_blocking_case{"InputEndingMidRound", "5 30 3\n",
+                                                           input_source::pipe, output_target::file},
+                                         non_blocking_case{"BothWays", rounds(30),
+                                                           input_source::pipe,
+                                                           output_target::pipe}),
+                         case_name);
 
 struct unreadable_input_case {
     const char* name;
@@ -179,12 +183,14 @@ TEST_P(UnreadableInput, RunsOneRoundOfZeroesAndFails)
 
 INSTANTIATE_TEST_SUITE_P(Sources, UnreadableInput,
                          testing::Values(unreadable_input_case{"Closed", input_source::closed},
-                                         unreadable_input_case{"Directory", input_source::directory}),
+                                         unreadable_input_case{"Directory",
+                                                               input_source::directory}),
                          case_name);
 
 TEST(Program, MillionDigitAnswerIsTheLargestCoverCharge)
 {
-    const program_result run = run_program({.input = std::string(1'000'000, '9') + "\n30 3 4 2 20 25\nn\n"});
+    const program_result run =
+        run_program({.input = std::string(1'000'000, '9') + "\n30 3 4 2 20 25\nn\n"});
     EXPECT_EQ(run.exit_status, 1) << "too large for its field";
     EXPECT_NE(run.output.find(remark("What is this a fund raiser?")), std::string::npos);
 }

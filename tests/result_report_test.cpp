@@ -66,7 +66,8 @@ const report_case report_cases[] = {
     {"MinusZeroIsEarningsWithoutSign", 0, -0.0, case_line("0") + earnings_line("0.00")},
     {"EarningsWithoutMinusSign", 39, -175, case_line("39") + earnings_line("175.00")},
     {"ThousandCasesGrouped", 1000, 1000, case_line("1,000") + cost_line("1,000.00")},
-    {"NegativeThousandsGrouped", -1234.5f, -1234.5, case_line("-1,234") + earnings_line("1,234.50")},
+    {"NegativeThousandsGrouped", -1234.5f, -1234.5,
+     case_line("-1,234") + earnings_line("1,234.50")},
     {"RoundingCarriesIntoANewGroup", 999, 999.996, case_line("999") + cost_line("1,000.00")},
     {"ThreeDigitsStayUngrouped", 999, 999.994, case_line("999") + cost_line("999.99")},
     {"TieRoundsToEvenDown", 1, 1.125, case_line("1") + cost_line("1.12")},
@@ -78,8 +79,7 @@ const report_case report_cases[] = {
     {"NotANumberSaysNothing", nan, nan, case_line("nan")},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, Report, testing::ValuesIn(report_cases),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, Report, testing::ValuesIn(report_cases), case_name);
 
 TEST(ReportGrouping, SecondReportOnTheSameStreamIsGroupedTheSame)
 {

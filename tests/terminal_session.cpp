@@ -84,8 +84,7 @@ void terminal_session::type(std::string_view keys)
 std::optional<int> terminal_session::wait_for_exit()
 {
     const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (read_some(milliseconds_until(deadline))) {
-    }
+    while (read_some(milliseconds_until(deadline))) {}
     int status = 0;
     while (waitpid(child_, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() >= deadline)

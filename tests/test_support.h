@@ -32,11 +32,14 @@ inline const std::string expected_greeting =
     " / / / /_/ / / / /_/ / |/ |/ / / /__/ ,<   \n"
     "/_/  \\__,_/_/_/\\____/|__/|__/_/\\___/_/|_|  \n"
     "        \n"
-    "\n" WHITE "Let's calculate your evening beer requirements...\n"
+    "\n" WHITE
+    "Let's calculate your evening beer requirements...\n"
     "Note: 1 required case will be subtracted for each bottle purchased.\n";
 
-inline const std::string expected_cheer = RED "F" BLUE "R" YELLOW "E" CYAN "E" " " GREEN "B" RED "E"
-    YELLOW "E" CYAN "R" YELLOW "!" RED "!" CYAN "!\n";
+inline const std::string expected_cheer =
+    RED "F" BLUE "R" YELLOW "E" CYAN
+        "E"
+        " " GREEN "B" RED "E" YELLOW "E" CYAN "R" YELLOW "!" RED "!" CYAN "!\n";
 
 inline const std::string expected_recalculation_question =
     "\n\n\n" GREEN "Do you need to recalculate? " WHITE "(y/n). " GREEN
@@ -66,20 +69,22 @@ inline const std::array<std::string, 8> questions = {
 };
 
 // The typical evening, answered one per line, and every byte it shows.
-inline const std::array<std::string, 8> typical_replies = {"5", "30", "3", "4", "2", "20", "25", "n"};
+inline const std::array<std::string, 8> typical_replies = {"5", "30", "3",  "4",
+                                                           "2", "20", "25", "n"};
 inline const std::string typical_answers = "5\n30\n3\n4\n2\n20\n25\n";
 
 inline const std::string typical_cycle =
-    expected_greeting +
-    prompt(questions[0]) + remark("This ain't no reggae party, 5 dollars at the door...") +
-    prompt(questions[1]) + remark("Now that's a party!") +
-    prompt(questions[2]) + remark("Keeping it mellow?") +
-    prompt(questions[3]) + remark("The night will still be young...") +
-    prompt(questions[4]) + remark("People like liquor, is that sufficient?") +
-    prompt(questions[5]) + remark("The good stuff.") +
-    prompt(questions[6]) + remark("The better the beer, the better the morning...") +
-    "\n" WHITE "\n"
-    "You will need " GREEN "13" WHITE " cases for the night.\n"
+    expected_greeting + prompt(questions[0]) +
+    remark("This ain't no reggae party, 5 dollars at the door...") + prompt(questions[1]) +
+    remark("Now that's a party!") + prompt(questions[2]) + remark("Keeping it mellow?") +
+    prompt(questions[3]) + remark("The night will still be young...") + prompt(questions[4]) +
+    remark("People like liquor, is that sufficient?") + prompt(questions[5]) +
+    remark("The good stuff.") + prompt(questions[6]) +
+    remark("The better the beer, the better the morning...") +
+    "\n" WHITE
+    "\n"
+    "You will need " GREEN "13" WHITE
+    " cases for the night.\n"
     "\n"
     "Your cost will be " RED "$215.00" WHITE " dollars." +
     expected_recalculation_question;

@@ -18,8 +18,8 @@ descriptor_input::int_type descriptor_input::underflow()
         return traits_type::to_int_type(*gptr());
     waiting_shows_.flush();
     ssize_t got = 0;
-    while ((got = read(fd_, buffer_.data(), buffer_.size())) < 0 && ready_to_retry(fd_, direction::reading)) {
-    }
+    while ((got = read(fd_, buffer_.data(), buffer_.size())) < 0 &&
+           ready_to_retry(fd_, direction::reading)) {}
     // A read error ends the input just as its end does.
     if (got <= 0)
         return traits_type::eof();

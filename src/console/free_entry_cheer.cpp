@@ -15,9 +15,18 @@ struct styled_char {
 };
 
 constexpr std::array<styled_char, 12> cheer = {{
-    {red_bold, 'F'},   {blue_bold, 'R'}, {yellow, 'E'},    {cyan_bold, 'E'},
-    {{}, ' '},         {green_bold, 'B'}, {red_bold, 'E'}, {yellow, 'E'},
-    {cyan_bold, 'R'},  {yellow, '!'},    {red_bold, '!'},  {cyan_bold, '!'},
+    {red_bold, 'F'},
+    {blue_bold, 'R'},
+    {yellow, 'E'},
+    {cyan_bold, 'E'},
+    {{}, ' '},
+    {green_bold, 'B'},
+    {red_bold, 'E'},
+    {yellow, 'E'},
+    {cyan_bold, 'R'},
+    {yellow, '!'},
+    {red_bold, '!'},
+    {cyan_bold, '!'},
 }};
 
 }  // namespace

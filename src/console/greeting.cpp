@@ -14,8 +14,9 @@ constexpr std::string_view introduction =
     "Note: 1 required case will be subtracted for each bottle purchased.\n";
 
 // Two empty lines, the welcome with the banner ended by an empty line, the introduction.
-constexpr std::string_view greeting = joined_text<two_line_breaks, green_bold, welcome, magenta_bold,
-                                                  banner, two_line_breaks, white_bold, introduction>;
+constexpr std::string_view greeting =
+    joined_text<two_line_breaks, green_bold, welcome, magenta_bold, banner, two_line_breaks,
+                white_bold, introduction>;
 
 }  // namespace
 

@@ -15,7 +15,7 @@ enum class band_test { equal_to, at_most, at_least, between };
 
 struct remark_band {
     band_test test;
-    double low;   // bounds are whole numbers, exact in either precision
+    double low;  // bounds are whole numbers, exact in either precision
     double high;
     std::string_view text;
 };
@@ -60,12 +60,9 @@ constexpr std::array guest_count_bands = {
 };
 
 constexpr std::array beers_per_hour_bands = {
-    equal_to(6, "Your friends are lushes."),
-    at_least(7, "Bring on the coma!"),
-    at_most(2, "What a bunch of lightweights!"),
-    equal_to(3, "Keeping it mellow?"),
-    equal_to(4, "Ahh... a nice steady pace."),
-    equal_to(5, "Gonna ty one on!"),
+    equal_to(6, "Your friends are lushes."),     at_least(7, "Bring on the coma!"),
+    at_most(2, "What a bunch of lightweights!"), equal_to(3, "Keeping it mellow?"),
+    equal_to(4, "Ahh... a nice steady pace."),   equal_to(5, "Gonna ty one on!"),
 };
 
 constexpr std::array drinking_hours_bands = {

@@ -19,8 +19,7 @@ float cases_to_buy(const party_totals& totals)
 party_totals compute_totals(const party_answers& answers)
 {
     party_totals totals;
-    totals.beers_consumed =
-        answers.drinking_hours * (answers.guest_count * answers.beers_per_hour);
+    totals.beers_consumed = answers.drinking_hours * (answers.guest_count * answers.beers_per_hour);
     totals.cases_gross = totals.beers_consumed / beers_per_case;
     totals.cases_needed = totals.cases_gross - answers.bottle_count;
     totals.liquor_cost = answers.bottle_price * answers.bottle_count;

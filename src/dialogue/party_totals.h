@@ -8,12 +8,12 @@ inline constexpr float beers_per_case = 24;
 
 struct party_totals {
     float beers_consumed = 0;
-    float cases_gross = 0;     // before the bottle credit
-    float cases_needed = 0;    // after one case per bottle; may be negative
+    float cases_gross = 0;   // before the bottle credit
+    float cases_needed = 0;  // after one case per bottle; may be negative
     double liquor_cost = 0;
-    double beer_cost = 0;      // for a whole number of cases
+    double beer_cost = 0;  // for a whole number of cases
     double cost_after_door = 0;
-    double total_cost = 0;     // zero or less: the door money covers it
+    double total_cost = 0;  // zero or less: the door money covers it
 };
 
 // Whole cases to buy: the single-precision ceiling of what is needed.

@@ -22,8 +22,10 @@ constexpr std::string_view dollars = " dollars.";
 constexpr std::string_view case_line_lead =
     joined_text<line_break, white_bold, line_break, you_will_need, green_bold>;
 constexpr std::string_view case_line_end = joined_text<white_bold, cases_for_the_night>;
-constexpr std::string_view cost_lead = joined_text<line_break, your_cost_will_be, red_bold, dollar_sign>;
-constexpr std::string_view takings_lead = joined_text<line_break, you_will_make, green_bold, dollar_sign>;
+constexpr std::string_view cost_lead =
+    joined_text<line_break, your_cost_will_be, red_bold, dollar_sign>;
+constexpr std::string_view takings_lead =
+    joined_text<line_break, you_will_make, green_bold, dollar_sign>;
 // No line break: the recalculation question that follows ends the line.
 constexpr std::string_view money_line_end = joined_text<white_bold, dollars>;
 
