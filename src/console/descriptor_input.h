@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // An input stream buffer over a file descriptor that flushes a given output stream
-// just before it has to wait for more input, and at no other time.
+// just before it has to wait for more input, and at no other time; a descriptor in
+// non-blocking mode is waited for like a blocking one.
 #pragma once
 
 #include <array>

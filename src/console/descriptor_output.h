@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// An output stream buffer that writes to a file descriptor only when full or flushed.
+// An output stream buffer that writes to a file descriptor only when full or flushed, waiting
+// for a descriptor in non-blocking mode like a blocking one.
 #pragma once
 
 #include <array>
