@@ -39,10 +39,7 @@ std::string joined_lines(const std::vector<std::string>& lines)
 // without them.
 void expect_transcript(const documented_example& example, const std::filesystem::path& folder)
 {
-    // The questions as a terminal shows them, without colours.
-    std::vector<std::string> seen_questions(questions.begin(), questions.end());
-    seen_questions.back() = "Stay safe! ";
-    const std::vector<std::string> answers = typed_answers(example.shown, seen_questions);
+    const std::vector<std::string> answers = typed_answers(example.shown, questions);
     std::string typed;
     for (const std::string& answer : answers)
         typed += answer + "\n";

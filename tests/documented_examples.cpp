@@ -33,24 +33,6 @@ bool starts_example(const std::string& line)
 
 }  // namespace
 
-std::vector<std::string> typed_answers(const std::vector<std::string>& shown,
-                                       std::span<const std::string> questions)
-{
-    std::vector<std::string> answers;
-    for (const std::string& line : shown) {
-        for (const std::string& question : questions) {
-            const std::size_t at = line.find(question);
-            if (at == std::string::npos)
-                continue;
-            const std::string typed = without_trailing_blanks(line.substr(at + question.size()));
-            if (!typed.empty())
-                answers.push_back(typed);
-            break;
-        }
-    }
-    return answers;
-}
-
 std::vector<documented_example> markdown_examples(const std::string& markdown)
 {
     std::vector<documented_example> examples;
@@ -102,10 +84,15 @@ std::vector<documented_example> manual_examples(const std::string& formatted)
 
 namespace {
 
+std::string without_colours(const std::string& text)
+{
+    return std::regex_replace(text, std::regex("\x1b\\[[0-9;]*m"), "");
+}
+
 // The terminal's view of the output: no colour sequences, no blanks ending a line.
 std::string as_seen(const std::string& output)
 {
-    const std::string plain = std::regex_replace(output, std::regex("\x1b\\[[0-9;]*m"), "");
+    const std::string plain = without_colours(output);
     std::string seen;
     for (const std::string& line : lines_of(plain))
         seen += without_trailing_blanks(line) + "\n";
@@ -202,6 +189,25 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::string> typed_answers(const std::vector<std::string>& shown,
+                                       std::span<const std::string> questions)
+{
+    std::vector<std::string> answers;
+    for (const std::string& line : shown) {
+        for (const std::string& question : questions) {
+            const std::string seen = without_colours(question);
+            const std::size_t at = line.find(seen);
+            if (at == std::string::npos)
+                continue;
+            const std::string typed = without_trailing_blanks(line.substr(at + seen.size()));
+            if (!typed.empty())
+                answers.push_back(typed);
+            break;
+        }
+    }
+    return answers;
+}
 
 transcript_check check_transcript(const std::vector<std::string>& shown, const std::string& output,
                                   const std::vector<std::string>& answers)

@@ -21,8 +21,8 @@ std::vector<documented_example> markdown_examples(const std::string& markdown);
 // line ending in "|" or "\" goes on on the next line.
 std::vector<documented_example> manual_examples(const std::string& formatted);
 
-// The answers a transcript shows typed, in order: whatever follows one of `questions` on its
-// line.
+// The answers a transcript shows typed, in order: whatever follows one of `questions` (as a
+// terminal shows it, without colours) on its line.
 std::vector<std::string> typed_answers(const std::vector<std::string>& shown,
                                        std::span<const std::string> questions);
 

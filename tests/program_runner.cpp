@@ -209,9 +209,10 @@ program_result run_program(const program_options& options)
     std::thread feeder;
     if (in.test >= 0)
         feeder = std::thread(feed, in.test, std::cref(options.input), options.peer_delay);
+    std::vector<std::string> pieces;
     std::thread drainer;
     if (out.test >= 0)
-        drainer = std::thread([&] { result.writes = drain(out.test, options.peer_delay); });
+        drainer = std::thread([&] { pieces = drain(out.test, options.peer_delay); });
     const std::optional<int> status = wait_with_deadline(child);
     if (feeder.joinable())
         feeder.join();
@@ -223,10 +224,10 @@ program_result run_program(const program_options& options)
     if (status && WIFSIGNALED(*status))
         result.signal_number = WTERMSIG(*status);
     if (pipe_out) {
-        for (const std::string& written : result.writes)
-            result.output += written;
-        if (options.out == output_target::pipe)
-            result.writes.clear();
+        for (const std::string& piece : pieces)
+            result.output += piece;
+        if (options.out == output_target::message_socket)
+            result.writes = std::move(pieces);
     } else {
         result.output = file_contents(scratch.path() / "out");
     }

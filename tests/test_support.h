@@ -36,10 +36,9 @@ inline const std::string expected_greeting =
     "Let's calculate your evening beer requirements...\n"
     "Note: 1 required case will be subtracted for each bottle purchased.\n";
 
-inline const std::string expected_cheer =
-    RED "F" BLUE "R" YELLOW "E" CYAN
-        "E"
-        " " GREEN "B" RED "E" YELLOW "E" CYAN "R" YELLOW "!" RED "!" CYAN "!\n";
+inline const std::string expected_cheer = std::string(RED "F" BLUE "R" YELLOW "E" CYAN "E") +
+                                          " " GREEN "B" RED "E" YELLOW "E" CYAN "R" +
+                                          YELLOW "!" RED "!" CYAN "!\n";
 
 inline const std::string expected_recalculation_question =
     "\n\n\n" GREEN "Do you need to recalculate? " WHITE "(y/n). " GREEN
@@ -73,21 +72,30 @@ inline const std::array<std::string, 8> typical_replies = {"5", "30", "3",  "4",
                                                            "2", "20", "25", "n"};
 inline const std::string typical_answers = "5\n30\n3\n4\n2\n20\n25\n";
 
-inline const std::string typical_cycle =
-    expected_greeting + prompt(questions[0]) +
-    remark("This ain't no reggae party, 5 dollars at the door...") + prompt(questions[1]) +
-    remark("Now that's a party!") + prompt(questions[2]) + remark("Keeping it mellow?") +
-    prompt(questions[3]) + remark("The night will still be young...") + prompt(questions[4]) +
-    remark("People like liquor, is that sufficient?") + prompt(questions[5]) +
-    remark("The good stuff.") + prompt(questions[6]) +
-    remark("The better the beer, the better the morning...") +
-    "\n" WHITE
-    "\n"
-    "You will need " GREEN "13" WHITE
-    " cases for the night.\n"
-    "\n"
-    "Your cost will be " RED "$215.00" WHITE " dollars." +
-    expected_recalculation_question;
+// The remark each typical answer draws, in the order of the questions.
+inline const std::array<std::string, 7> typical_remarks = {
+    "This ain't no reggae party, 5 dollars at the door...",
+    "Now that's a party!",
+    "Keeping it mellow?",
+    "The night will still be young...",
+    "People like liquor, is that sufficient?",
+    "The good stuff.",
+    "The better the beer, the better the morning...",
+};
+
+inline const std::string typical_report = "\n" WHITE
+                                          "\n"
+                                          "You will need " GREEN "13" WHITE
+                                          " cases for the night.\n"
+                                          "\n"
+                                          "Your cost will be " RED "$215.00" WHITE " dollars.";
+
+inline const std::string typical_cycle = [] {
+    std::string cycle = expected_greeting;
+    for (std::size_t i = 0; i < typical_remarks.size(); ++i)
+        cycle += prompt(questions[i]) + remark(typical_remarks[i]);
+    return cycle + typical_report + expected_recalculation_question;
+}();
 
 struct dialogue_run {
     std::string output;
