@@ -7,7 +7,11 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <fstream>
+#include <functional>
 #include <istream>
+#include <iterator>
+#include <optional>
 #include <ostream>
 #include <pthread.h>
 #include <sstream>
@@ -19,6 +23,7 @@
 #include "console/descriptor_output.h"
 #include "console/group_thousands.h"
 #include "dialogue_loop.h"
+#include "named_cases.h"
 #include "test_support.h"
 
 namespace {
@@ -86,6 +91,31 @@ private:
     struct sigaction previous_ {};
 };
 
+// A pipe end in non-blocking mode answers EAGAIN while it is not ready: that is no failure.
+void set_non_blocking(int fd)
+{
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
+// Numbers one to a line, at least `bytes` of them: bytes whose order shows.
+std::string numbered_lines(std::size_t bytes)
+{
+    std::string text;
+    for (int i = 0; text.size() < bytes; ++i)
+        text += std::to_string(i) + '\n';
+    return text;
+}
+
+// Everything that comes out of the pipe until its writing end is closed.
+std::string read_to_end(const pipe_ends& pipe)
+{
+    std::string received;
+    char chunk[4096];
+    for (ssize_t got; (got = read(pipe.reading(), chunk, sizeof chunk)) > 0;)
+        received.append(chunk, static_cast<std::size_t>(got));
+    return received;
+}
+
 TEST(DescriptorOutput, HoldsOutputUntilFlushedAndWritesItAsTheStreamFormatsIt)
 {
     pipe_ends pipe;
@@ -106,15 +136,9 @@ TEST(DescriptorOutput, HoldsOutputUntilFlushedAndWritesItAsTheStreamFormatsIt)
 TEST(DescriptorOutput, WritesOutWhenFullAndKeepsTheOrder)
 {
     pipe_ends pipe;
-    std::string sent;
-    for (int i = 0; sent.size() < 40'000; ++i)
-        sent += std::to_string(i) + ' ';
+    const std::string sent = numbered_lines(40'000);
     std::string received;
-    std::thread reader([&] {
-        char chunk[4096];
-        for (ssize_t got; (got = read(pipe.reading(), chunk, sizeof chunk)) > 0;)
-            received.append(chunk, static_cast<std::size_t>(got));
-    });
+    std::thread reader([&] { received = read_to_end(pipe); });
     {
         descriptor_output buffer(pipe.writing());
         std::ostream out(&buffer);
@@ -140,11 +164,33 @@ TEST(DescriptorOutput, RefusedWriteFailsTheStreamWhenFlushed)
     close(full);
 }
 
+TEST(DescriptorOutput, CloseWritesWhatIsLeftAndClosesTheDescriptor)
+{
+    pipe_ends pipe;
+    const int own_end = dup(pipe.writing());
+    ASSERT_GE(own_end, 0);
+    descriptor_output buffer(own_end);
+    std::ostream out(&buffer);
+    out << "Stay safe! ";
+    EXPECT_TRUE(buffer.close());
+    EXPECT_EQ(fcntl(own_end, F_GETFD), -1) << "the descriptor is still open";
+    EXPECT_EQ(pipe.waiting(), 11);
+}
+
+TEST(DescriptorOutput, CloseReportsAFinalWriteThatFailed)
+{
+    const int full = open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    descriptor_output buffer(full);
+    std::ostream out(&buffer);
+    out << "Your cost will be $215.00 dollars.";
+    EXPECT_FALSE(buffer.close()) << "the descriptor closed, but the bytes before it were lost";
+}
+
 TEST(DescriptorOutput, WriteRefusedWhenTheBufferFillsStopsTheDialogueAfterThatRound)
 {
     // Answers come from memory, so nothing is flushed before a read: the first write is
     // the one a full 64 KiB buffer makes, partway through a round.
-    constexpr std::size_t buffer_bytes = 65536;
     constexpr std::size_t rounds = 200;
     std::string answers;
     for (std::size_t i = 0; i < rounds; ++i)
@@ -159,7 +205,7 @@ TEST(DescriptorOutput, WriteRefusedWhenTheBufferFillsStopsTheDialogueAfterThatRo
     EXPECT_TRUE(out.bad()) << "the refused write must fail the stream";
     const std::size_t rounds_run =
         rounds - count_of(answers.substr(static_cast<std::size_t>(in.tellg())), typical_answers);
-    EXPECT_EQ(rounds_run, buffer_bytes / typical_cycle.size() + 1)
+    EXPECT_EQ(rounds_run, descriptor_output::capacity / typical_cycle.size() + 1)
         << "the round that filled the buffer ends the dialogue";
     close(full);
 }
@@ -168,12 +214,7 @@ TEST(DescriptorOutput, WritesEveryByteThroughInterruptedAndPartialWrites)
 {
     interrupting_signal interruptions;
     pipe_ends pipe;
-    const std::string sent = [] {
-        std::string text;
-        for (int i = 0; text.size() < 1'000'000; ++i)
-            text += std::to_string(i) + '\n';
-        return text;
-    }();
+    const std::string sent = numbered_lines(1'000'000);
     std::atomic<bool> written = false;
     std::thread writer([&] {
         descriptor_output buffer(pipe.writing());
@@ -235,6 +276,20 @@ TEST(DescriptorInput, FlushesTheShownStreamOnlyBeforeItMustRead)
     EXPECT_TRUE(in.eof());
 }
 
+TEST(DescriptorInput, ByteFFIsACharacterLikeAnyOther)
+{
+    // Read into a signed char, 0xFF is -1, which is also what marks the end of input.
+    pipe_ends pipe;
+    ASSERT_EQ(write(pipe.writing(), "\xffy", 2), 2);
+    pipe.close_writing();
+    std::ostringstream out;
+    descriptor_input buffer(pipe.reading(), out);
+    std::istream in(&buffer);
+    EXPECT_EQ(in.get(), 0xFF);
+    EXPECT_EQ(in.get(), 'y');
+    EXPECT_EQ(in.get(), std::istream::traits_type::eof());
+}
+
 TEST(DescriptorInput, ReadErrorFailsTheStream)
 {
     const int directory = open("/", O_RDONLY | O_DIRECTORY);
@@ -250,46 +305,112 @@ TEST(DescriptorInput, ReadErrorFailsTheStream)
     close(directory);
 }
 
-TEST(DescriptorInput, InterruptedReadIsRetried)
+// The state of a thread of this process as /proc shows it: 'S' while it sleeps in a system call.
+char thread_state(pid_t thread)
 {
-    interrupting_signal interruptions;
-    pipe_ends pipe;
-    std::ostringstream out;
-    float answer = 0;
-    bool read_well = false;
-    std::thread reader([&] {
-        descriptor_input buffer(pipe.reading(), out);
-        std::istream in(&buffer);
-        read_well = static_cast<bool>(in >> answer);
-    });
-    // The reader waits on the empty pipe; interrupt it there before the answer comes.
-    for (int i = 0; i < 5; ++i) {
-        std::this_thread::sleep_for(10ms);
-        pthread_kill(reader.native_handle(), SIGUSR1);
+    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+    const std::string line{std::istreambuf_iterator<char>(stat), {}};
+    const std::size_t name_end = line.rfind(") ");
+    return name_end == std::string::npos ? '?' : line[name_end + 2];
+}
+
+// True once `thread` has slept for 50 ms on end, which it does only when blocked in the call
+// under test; false if it finishes first, or has not blocked within ten seconds.
+bool stays_blocked(pid_t thread, const std::atomic<bool>& finished)
+{
+    using clock = std::chrono::steady_clock;
+    const auto deadline = clock::now() + 10s;
+    std::optional<clock::time_point> asleep_since;
+    while (!finished && clock::now() < deadline) {
+        if (thread_state(thread) != 'S')
+            asleep_since.reset();
+        else if (!asleep_since)
+            asleep_since = clock::now();
+        else if (clock::now() - *asleep_since >= 50ms)
+            return true;
+        std::this_thread::sleep_for(1ms);
     }
-    ASSERT_EQ(write(pipe.writing(), "30\n", 3), 3);
-    reader.join();
-    EXPECT_GT(interrupting_signal::delivered, 0);
-    EXPECT_TRUE(read_well);
+    return false;
+}
+
+struct blocking_case {
+    const char* name;
+    bool non_blocking;  // blocked in the wait for the descriptor rather than in the call itself
+};
+
+// A read or write blocked on a pipe, interrupted there by a signal, must be made again.
+class InterruptedCall : public testing::TestWithParam<blocking_case> {
+protected:
+    // Runs `call` on a thread of its own and interrupts it once it is blocked; then checks that
+    // it blocks again rather than giving up, and has `unblock` let it finish.
+    static void interrupt_while_blocked(const std::function<void()>& call,
+                                        const std::function<void()>& unblock)
+    {
+        interrupting_signal interruptions;
+        std::atomic<pid_t> id = 0;
+        std::atomic<bool> finished = false;
+        std::thread caller([&] {
+            id = gettid();
+            call();
+            finished = true;
+        });
+        while (id == 0)
+            std::this_thread::yield();
+        EXPECT_TRUE(stays_blocked(id, finished)) << "the call never blocked";
+        pthread_kill(caller.native_handle(), SIGUSR1);
+        for (int i = 0; i < 10'000 && interrupting_signal::delivered == 0; ++i)
+            std::this_thread::sleep_for(1ms);
+        EXPECT_EQ(interrupting_signal::delivered, 1);
+        EXPECT_TRUE(stays_blocked(id, finished))
+            << "interrupted, the call was not made again: it gave up";
+        unblock();
+        caller.join();
+    }
+};
+
+TEST_P(InterruptedCall, ReadIsMadeAgain)
+{
+    pipe_ends pipe;
+    if (GetParam().non_blocking)
+        set_non_blocking(pipe.reading());
+    std::ostringstream out;
+    descriptor_input buffer(pipe.reading(), out);
+    std::istream in(&buffer);
+    float answer = 0;
+    interrupt_while_blocked([&] { in >> answer; },
+                            [&] { EXPECT_EQ(write(pipe.writing(), "30\n", 3), 3); });
+    EXPECT_TRUE(in) << "the interruption was taken for the end of input";
     EXPECT_EQ(answer, 30);
 }
 
-// A pipe end in non-blocking mode answers EAGAIN while it is not ready: that is no failure.
-void set_non_blocking(int fd)
+TEST_P(InterruptedCall, WriteIsMadeAgain)
 {
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    pipe_ends pipe;
+    if (GetParam().non_blocking)
+        set_non_blocking(pipe.writing());
+    const std::string sent = numbered_lines(300'000);  // more than the pipe and the buffer hold
+    descriptor_output buffer(pipe.writing());
+    std::ostream out(&buffer);
+    std::string received;
+    std::thread reader;
+    interrupt_while_blocked([&] { out << sent << std::flush; },
+                            [&] { reader = std::thread([&] { received = read_to_end(pipe); }); });
+    pipe.close_writing();
+    reader.join();
+    EXPECT_TRUE(out) << "the interruption was taken for lost output";
+    EXPECT_TRUE(received == sent) << received.size() << " of " << sent.size() << " bytes arrived";
 }
+
+INSTANTIATE_TEST_SUITE_P(Pipes, InterruptedCall,
+                         testing::Values(blocking_case{"InTheCall", false},
+                                         blocking_case{"InTheWaitForANonBlockingPipe", true}),
+                         case_name);
 
 TEST(DescriptorOutput, WaitsForANonBlockingPipeToTakeEveryByte)
 {
     pipe_ends pipe;
     set_non_blocking(pipe.writing());
-    const std::string sent = [] {
-        std::string text;
-        for (int i = 0; text.size() < 300'000; ++i)
-            text += std::to_string(i) + '\n';
-        return text;
-    }();
+    const std::string sent = numbered_lines(300'000);
     std::string received;
     std::thread reader([&] {
         std::this_thread::sleep_for(100ms);

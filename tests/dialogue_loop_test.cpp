@@ -2,6 +2,7 @@
 // The dialogue loop run in-process: whole transcripts, recalculation and exit status.
 #include <gtest/gtest.h>
 
+#include <locale>
 #include <optional>
 #include <sstream>
 #include <streambuf>
@@ -30,6 +31,23 @@ TEST(DialogueLoop, YesAnswersOnlyWithItsFirstLetter)
     EXPECT_NE(second.find("You will make " GREEN "$0.00"), std::string::npos);
     EXPECT_TRUE(run.output.ends_with(expected_recalculation_question));
     EXPECT_EQ(run.status, 1);
+}
+
+// The decimal point of a locale such as de_DE's.
+struct comma_decimal_point : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+TEST(DialogueLoop, ReadsAFullStopAsTheDecimalPointWhateverTheStreamsLocale)
+{
+    const std::string input = "1,5 30 3 4 2 20 25\nn\n";
+    std::istringstream in(input);
+    in.imbue(std::locale(in.getloc(), new comma_decimal_point));
+    std::ostringstream out;
+    const int status = run_dialogue(in, out);
+    const dialogue_run classic = run_dialogue_on(input);
+    EXPECT_TRUE(out.str() == classic.output) << "1,5 must read as 1, not as 1.5";
+    EXPECT_EQ(status, 1) << "the comma cannot start the next answer";
 }
 
 struct ending_case {
@@ -73,7 +91,6 @@ const ending_case ending_cases[] = {
     {"EndAfterYes", typical_answers + "y\n", 2, 1},
     {"UnreadableAnswer", "5\nthirty\n3\n4\n2\n20\n25\nn\n", 1, 1},
     {"OutOfRangeAnswer", "5\n1e39\n3\n4\n2\n20\n25\nn\n", 1, 1},
-    {"YesLeavesEsBehind", typical_answers + "yes\n" + typical_answers + "n\n", 2, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DialogueEnding, testing::ValuesIn(ending_cases), case_name);

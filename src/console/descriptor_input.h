@@ -5,11 +5,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <ostream>
 #include <streambuf>
 
 class descriptor_input : public std::streambuf {
 public:
+    // Bytes asked for by each read(2).
+    static constexpr std::size_t capacity = 65536;
+
     // Reads `fd`, which stays open. `waiting_shows` is flushed before every read(2), so
     // what it holds is on screen while the program waits.
     descriptor_input(int fd, std::ostream& waiting_shows);
@@ -22,5 +26,5 @@ protected:
 private:
     int fd_;
     std::ostream& waiting_shows_;
-    std::array<char, 65536> buffer_;
+    std::array<char, capacity> buffer_;
 };

@@ -4,10 +4,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <streambuf>
 
 class descriptor_output : public std::streambuf {
 public:
+    // Bytes held before a write is made, unless flushed sooner.
+    static constexpr std::size_t capacity = 65536;
+
     explicit descriptor_output(int fd);
     descriptor_output(const descriptor_output&) = delete;
     descriptor_output& operator=(const descriptor_output&) = delete;
@@ -25,5 +29,5 @@ private:
     bool write_out();
 
     int fd_;
-    std::array<char, 65536> buffer_;
+    std::array<char, capacity> buffer_;
 };
