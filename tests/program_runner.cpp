@@ -14,6 +14,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "group_deadline.h"
 #include "test_support.h"
 
 namespace {
@@ -162,25 +163,12 @@ std::vector<std::string> drain(int fd, std::chrono::milliseconds delay)
     return pieces;
 }
 
-// The child's wait status, or nothing if it ran out of time and was killed.
-std::optional<int> wait_with_deadline(pid_t child)
+std::chrono::microseconds cpu_time(const rusage& usage)
 {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    int status = 0;
-    for (;;) {
-        const pid_t waited = waitpid(child, &status, WNOHANG);
-        if (waited == child)
-            return status;
-        if (waited < 0 && errno != EINTR)
-            throw std::runtime_error("waitpid failed");
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            ADD_FAILURE() << "tallowick did not finish within ten seconds";
-            return std::nullopt;
-        }
-        std::this_thread::sleep_for(2ms);
-    }
+    const auto seconds = [](const timeval& t) {
+        return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 }  // namespace
@@ -200,8 +188,12 @@ program_result run_program(const program_options& options)
     const pid_t child = fork();
     if (child < 0)
         throw std::runtime_error("fork failed");
-    if (child == 0)
+    if (child == 0) {
+        setpgid(0, 0);
         exec_program(options, scratch, in, out);
+    }
+    // Made here too, so that the group exists whichever of the two runs first.
+    setpgid(child, child);
     close_if_open(in.program);
     close_if_open(out.program);
 
@@ -213,7 +205,10 @@ program_result run_program(const program_options& options)
     std::thread drainer;
     if (out.test >= 0)
         drainer = std::thread([&] { pieces = drain(out.test, options.peer_delay); });
-    const std::optional<int> status = wait_with_deadline(child);
+    const group_end end = end_group(child, std::chrono::steady_clock::now() + options.time_limit);
+    const std::optional<int> status = end.wait_status;
+    if (!status)
+        ADD_FAILURE() << "the run did not finish within " << options.time_limit.count() << " ms";
     if (feeder.joinable())
         feeder.join();
     if (drainer.joinable())
@@ -232,5 +227,6 @@ program_result run_program(const program_options& options)
         result.output = file_contents(scratch.path() / "out");
     }
     result.errors = file_contents(scratch.path() / "err");
+    result.cpu_time = cpu_time(end.usage);
     return result;
 }

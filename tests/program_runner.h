@@ -29,15 +29,19 @@ struct program_options {
     // comes first on PATH, and the command runs in `directory` if one is given.
     std::optional<std::string> shell_command = std::nullopt;
     std::filesystem::path directory = {};
+    // The run fails the calling test, and everything it started is killed, past this.
+    std::chrono::milliseconds time_limit = std::chrono::seconds(10);
 };
 
 struct program_result {
     std::string output;
     std::vector<std::string> writes;  // with output_target::message_socket: one per write(2)
     std::string errors;
-    std::optional<int> exit_status;    // empty when a signal ended it
-    std::optional<int> signal_number;  // the signal that ended it, if any
+    std::optional<int> exit_status;         // empty when a signal ended it
+    std::optional<int> signal_number;       // the signal that ended it, if any
+    std::chrono::microseconds cpu_time{0};  // user and system, the program's own
 };
 
-// Fails the calling test, and kills the program, if it runs longer than ten seconds.
+// Runs the program, or the shell command, in a process group of its own, and ends the whole
+// group when it finishes; fails the calling test, and kills the group, past the time limit.
 program_result run_program(const program_options& options);

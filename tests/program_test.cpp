@@ -8,6 +8,8 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include "console/descriptor_input.h"
+#include "console/descriptor_output.h"
 #include "named_cases.h"
 #include "program_runner.h"
 #include "terminal_session.h"
@@ -23,14 +25,6 @@ TEST(Program, PipedTypicalEveningIsExactAndSucceeds)
     EXPECT_EQ(run.output, typical_cycle);
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(run.errors, "");
-}
-
-TEST(Program, SeveralCyclesPipedAtOnce)
-{
-    const program_result run =
-        run_program({.input = typical_answers + "y\n" + typical_answers + "Y\n" + typical_answers});
-    EXPECT_EQ(run.output, typical_cycle + typical_cycle + typical_cycle);
-    EXPECT_EQ(run.exit_status, 0);
 }
 
 TEST(Program, UnreadableAnswerFailsSilently)
@@ -66,6 +60,10 @@ constexpr long room = 1000;
 const std::vector<std::pair<std::string, std::string>> failing_close = {
     {"LD_PRELOAD", TALLOWICK_FAILING_CLOSE}, {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
 
+// Every write(2) to standard output takes nothing, without an error.
+const std::vector<std::pair<std::string, std::string>> stalled_write = {
+    {"LD_PRELOAD", TALLOWICK_STALLED_WRITE}, {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
+
 INSTANTIATE_TEST_SUITE_P(
     Targets, LostProgramOutput,
     testing::Values(
@@ -79,40 +77,51 @@ INSTANTIATE_TEST_SUITE_P(
                          typical_cycle.substr(0, room)},
         lost_output_case{"ErrorAtClose",
                          {.input = typical_answers + "n\n", .environment = failing_close},
-                         typical_cycle}),
+                         typical_cycle},
+        lost_output_case{
+            "WriteTakesNothing", {.input = two_rounds, .environment = stalled_write}, ""}),
     case_name);
 
-TEST(Program, ABatchIsWrittenOnlyBeforeTheFirstReadAndAtExit)
-{
-    // The whole batch is read at once, so the program never waits after the first read.
-    const program_result run = run_program(
-        {.input = typical_answers + "y\n" + typical_answers + "Y\n" + typical_answers + "n\n",
-         .out = output_target::message_socket});
-    EXPECT_EQ(run.exit_status, 0);
-    EXPECT_EQ(run.output, typical_cycle + typical_cycle + typical_cycle);
-    ASSERT_EQ(run.writes.size(), 2u);
-    EXPECT_EQ(run.writes[0], expected_greeting + prompt(questions[0]));
-}
+// Answers piped in at once are read in one go, so the program never waits after its first
+// read: output is written before that read, then only when the buffer fills, and at exit.
+struct batch_case {
+    const char* name;
+    int rounds;
+    std::size_t padding;  // blanks before each round's answers
+    std::size_t writes;
+};
 
-TEST(Program, ABatchOfTensOfKibibytesEachWayIsWrittenInTwoPieces)
+class Batch : public testing::TestWithParam<batch_case> {};
+
+TEST_P(Batch, IsWrittenBeforeTheFirstReadThenAFullBufferAtATime)
 {
-    // More than 4 KiB of answers and more than 40 KiB of output, and still no wait after
-    // the first read: the 64 KiB buffers each way take it all in one go.
-    constexpr int rounds = 40;
-    const std::string padding(120, ' ');
+    const batch_case& c = GetParam();
     std::string input;
-    for (int i = 0; i < rounds; ++i)
-        input += padding + typical_answers + (i + 1 < rounds ? "y\n" : "n\n");
     std::string expected;
-    for (int i = 0; i < rounds; ++i)
+    for (int i = 1; i <= c.rounds; ++i) {
+        input += std::string(c.padding, ' ') + typical_answers + (i < c.rounds ? "y\n" : "n\n");
         expected += typical_cycle;
-    ASSERT_GT(input.size(), 4096u);
+    }
+    ASSERT_LE(input.size(), descriptor_input::capacity) << "the answers must come in one read";
 
     const program_result run = run_program({.input = input, .out = output_target::message_socket});
     EXPECT_EQ(run.exit_status, 0);
-    EXPECT_EQ(run.output, expected);
-    EXPECT_EQ(run.writes.size(), 2u) << "the greeting before the first read, the rest at exit";
+    EXPECT_TRUE(run.output == expected) << "the bytes differ";
+    ASSERT_EQ(run.writes.size(), c.writes);
+    EXPECT_EQ(run.writes.front(), expected_greeting + prompt(questions[0]));
+    for (std::size_t i = 1; i + 1 < run.writes.size(); ++i)
+        EXPECT_EQ(run.writes[i].size(), descriptor_output::capacity) << "write " << i + 1;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rounds, Batch,
+    testing::Values(batch_case{"Three", 3, 0, 2},
+                    // More than half a read's worth of answers, and less than a buffer's worth
+                    // of output: a smaller read than the whole buffer would wait again.
+                    batch_case{"TensOfKibibytesEachWay", 40, 1000, 2},
+                    // As the README says: 2,000 plans, 2.4 MB of output, cost 38 writes.
+                    batch_case{"TwoThousand", 2000, 0, 38}),
+    case_name);
 
 TEST(Program, ReaderClosingThePipeEndsItBySigpipe)
 {
@@ -133,16 +142,21 @@ struct non_blocking_case {
 
 class NonBlockingPipe : public testing::TestWithParam<non_blocking_case> {};
 
-TEST_P(NonBlockingPipe, ChangesNoByteAndNoStatus)
+TEST_P(NonBlockingPipe, IsWaitedForWithoutSpinningAndChangesNoByteOrStatus)
 {
     const non_blocking_case& c = GetParam();
-    const program_result plain = run_program({.input = c.input});
+    const dialogue_run expected = run_dialogue_on(c.input);
+    constexpr std::chrono::milliseconds late = 1s;
     const program_result run = run_program(
-        {.input = c.input, .in = c.in, .out = c.out, .non_blocking = true, .peer_delay = 300ms});
-    EXPECT_EQ(run.output.size(), plain.output.size());
-    EXPECT_TRUE(run.output == plain.output) << "the bytes differ";
-    EXPECT_EQ(run.exit_status, plain.exit_status);
+        {.input = c.input, .in = c.in, .out = c.out, .non_blocking = true, .peer_delay = late});
+    EXPECT_TRUE(run.output == expected.output)
+        << run.output.size() << " bytes came where " << expected.output.size() << " were due";
+    EXPECT_EQ(run.exit_status, expected.status);
     EXPECT_EQ(run.errors, "");
+    // A program that waits costs next to no time; one that tries again and again until the
+    // peer is ready burns much of the time it waits, even on a busy machine.
+    EXPECT_LT(run.cpu_time, late / 5)
+        << "tallowick spun instead of waiting for a peer " << late.count() << " ms late";
 }
 
 std::string rounds(int count)

@@ -7,8 +7,9 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+
+#include "group_deadline.h"
 
 namespace {
 
@@ -35,10 +36,9 @@ terminal_session::terminal_session()
 
 terminal_session::~terminal_session()
 {
-    if (child_ > 0 && waitpid(child_, nullptr, WNOHANG) == 0) {
-        kill(child_, SIGKILL);
-        waitpid(child_, nullptr, 0);
-    }
+    // Still running: the deadline is now. The terminal's child leads a session of its own.
+    if (child_ > 0)
+        end_group(child_, std::chrono::steady_clock::now());
     if (master_ >= 0)
         close(master_);
 }
@@ -85,15 +85,11 @@ std::optional<int> terminal_session::wait_for_exit()
 {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (read_some(milliseconds_until(deadline))) {}
-    int status = 0;
-    while (waitpid(child_, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return std::nullopt;  // still running: the destructor kills it
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    if (!WIFEXITED(status))
+    const std::optional<int> status = end_group(child_, deadline).wait_status;
+    child_ = -1;
+    if (!status || !WIFEXITED(*status))
         return std::nullopt;
-    return WEXITSTATUS(status);
+    return WEXITSTATUS(*status);
 }
 
 std::string terminal_session::screen() const
