@@ -1,40 +1,59 @@
 # SPDX-License-Identifier: MIT
-# Configures the project as a packager would, with a fortification level of their own, and
-# without one: the builder's level must stand alone, and the project's must fill in only when
-# none is chosen. Run as: cmake -Dsource=DIR -Dscratch=DIR -P hardening_choice_test.cmake
+# Configures the project as a packager would and checks how fortified the program's main source
+# is then compiled: the level the C library takes from the compile command itself, whoever chose
+# it. Run as: cmake -Dsource=DIR -Dscratch=DIR -Dcompiler=CXX -Dflags=CXXFLAGS
+#   -Dfortifying=ON|OFF -Dwanted=LEVEL -P hardening_choice_test.cmake
+# With fortifying=ON the compiler defines _FORTIFY_SOURCE=3 of its own accord when optimising,
+# as some distributions' compilers do.
+file(REMOVE_RECURSE "${scratch}")
+file(MAKE_DIRECTORY "${scratch}")
 
-# The compile command of the program's main source, configured with `flags` as CXXFLAGS.
-function(main_compile_command flags result)
-  file(REMOVE_RECURSE "${scratch}")
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -S "${source}" -B "${scratch}" -DCMAKE_BUILD_TYPE=Release
-            -DBUILD_TESTING=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "-DCMAKE_CXX_FLAGS=${flags}"
-    OUTPUT_QUIET RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "configuring with CXXFLAGS '${flags}' failed")
+if(fortifying)
+  # Put first, as such a compiler's own definitions are, so that the command line may undo it.
+  file(WRITE "${scratch}/fortifying-c++" "#!/bin/sh
+for argument in \"$@\"; do
+  case $argument in -O|-O[1-3sz]|-Ofast) exec '${compiler}' -D_FORTIFY_SOURCE=3 \"$@\" ;; esac
+done
+exec '${compiler}' \"$@\"
+")
+  file(CHMOD "${scratch}/fortifying-c++" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(compiler "${scratch}/fortifying-c++")
+endif()
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -S "${source}" -B "${scratch}/build" -DCMAKE_BUILD_TYPE=Release
+          -DBUILD_TESTING=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "-DCMAKE_CXX_COMPILER=${compiler}"
+          "-DCMAKE_CXX_FLAGS=${flags}"
+  OUTPUT_QUIET ERROR_VARIABLE errors RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "configuring with CXXFLAGS '${flags}' failed:\n${errors}")
+endif()
+
+# The main source's compile command, made to print the macros it defines instead.
+file(READ "${scratch}/build/compile_commands.json" commands)
+string(JSON count LENGTH "${commands}")
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  string(JSON file GET "${commands}" ${i} file)
+  if(file MATCHES "LinuxTallowick2.cpp$")
+    string(JSON command GET "${commands}" ${i} command)
+    string(JSON directory GET "${commands}" ${i} directory)
   endif()
-  file(READ "${scratch}/compile_commands.json" commands)
-  string(JSON count LENGTH "${commands}")
-  math(EXPR last "${count} - 1")
-  foreach(i RANGE ${last})
-    string(JSON file GET "${commands}" ${i} file)
-    if(file MATCHES "LinuxTallowick2.cpp$")
-      string(JSON command GET "${commands}" ${i} command)
-      set(${result} "${command}" PARENT_SCOPE)
-    endif()
-  endforeach()
-  file(REMOVE_RECURSE "${scratch}")
-endfunction()
+endforeach()
+separate_arguments(arguments UNIX_COMMAND "${command}")
+list(FIND arguments "-o" output)
+list(REMOVE_AT arguments ${output})
+list(REMOVE_AT arguments ${output})
+execute_process(COMMAND ${arguments} -E -dM WORKING_DIRECTORY "${directory}"
+                OUTPUT_VARIABLE macros RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "preprocessing the main source failed: ${arguments}")
+endif()
+file(REMOVE_RECURSE "${scratch}")
 
-function(expect_fortify flags wanted)
-  main_compile_command("${flags}" command)
-  string(REGEX MATCHALL "-[DU] ?_FORTIFY_SOURCE(=[0-9])?" seen "${command}")
-  if(NOT seen STREQUAL "${wanted}")
-    message(FATAL_ERROR "With CXXFLAGS '${flags}' the program is compiled with '${seen}', "
-                        "not '${wanted}':\n${command}")
-  endif()
-endfunction()
-
-expect_fortify("-D_FORTIFY_SOURCE=3" "-D_FORTIFY_SOURCE=3")
-expect_fortify("-O2 -U_FORTIFY_SOURCE" "-U_FORTIFY_SOURCE")
-expect_fortify("" "-D_FORTIFY_SOURCE=2")
+string(REGEX MATCH "#define __USE_FORTIFY_LEVEL ([0-9]+)" found "${macros}")
+if(NOT CMAKE_MATCH_1 STREQUAL wanted)
+  message(FATAL_ERROR "With CXXFLAGS '${flags}' (a compiler that fortifies of its own: "
+                      "${fortifying}) the program is compiled at fortification level "
+                      "'${CMAKE_MATCH_1}', not ${wanted}:\n${command}")
+endif()
