@@ -47,11 +47,12 @@ std::string name_of(const testing::TestParamInfo<remark_case>& info)
 {
     char digits[32];
     const auto end = std::to_chars(std::begin(digits), std::end(digits), info.param.value).ptr;
-    std::string value(digits, end);
-    for (char& ch : value)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = ch == '-' ? 'm' : '_';
-    return "Q" + std::to_string(info.param.question) + "_" + value;
+    // Appended piece by piece: g++ 12 warns falsely of overlapping copies in "Q" + a temporary.
+    std::string name = "Q";
+    name += std::to_string(info.param.question) + "_";
+    for (const char* ch = digits; ch != end; ++ch)
+        name += std::isalnum(static_cast<unsigned char>(*ch)) ? *ch : *ch == '-' ? 'm' : '_';
+    return name;
 }
 
 constexpr const char* odd = "What an odd cover charge.";

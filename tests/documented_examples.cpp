@@ -2,7 +2,6 @@
 // Finds the examples in documentation text, and lines a transcript up with a run's output.
 #include "documented_examples.h"
 
-#include <regex>
 #include <sstream>
 #include <utility>
 
@@ -84,9 +83,22 @@ std::vector<documented_example> manual_examples(const std::string& formatted)
 
 namespace {
 
+// The text without its colour sequences: ESC, "[", digits and semicolons, then "m".
 std::string without_colours(const std::string& text)
 {
-    return std::regex_replace(text, std::regex("\x1b\\[[0-9;]*m"), "");
+    const std::string sequence_start = "\x1b[";
+    std::string plain;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.compare(at, sequence_start.size(), sequence_start) == 0) {
+            const std::size_t end = text.find_first_not_of("0123456789;", at + sequence_start.size());
+            if (end != std::string::npos && text[end] == 'm') {
+                at = end;
+                continue;
+            }
+        }
+        plain += text[at];
+    }
+    return plain;
 }
 
 // The terminal's view of the output: no colour sequences, no blanks ending a line.
