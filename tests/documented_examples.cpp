@@ -90,7 +90,8 @@ std::string without_colours(const std::string& text)
     std::string plain;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (text.compare(at, sequence_start.size(), sequence_start) == 0) {
-            const std::size_t end = text.find_first_not_of("0123456789;", at + sequence_start.size());
+            const std::size_t end =
+                text.find_first_not_of("0123456789;", at + sequence_start.size());
             if (end != std::string::npos && text[end] == 'm') {
                 at = end;
                 continue;
