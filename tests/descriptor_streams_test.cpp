@@ -151,17 +151,31 @@ TEST(DescriptorOutput, WritesOutWhenFullAndKeepsTheOrder)
     EXPECT_EQ(received, sent + sent + sent);
 }
 
-TEST(DescriptorOutput, RefusedWriteFailsTheStreamWhenFlushed)
+// A line held for /dev/full, which refuses every write.
+class RefusedOutput : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_GE(full_, 0);
+        out_ << "Your cost will be $215.00 dollars.";
+    }
+
+    const int full_ = open("/dev/full", O_WRONLY);
+    descriptor_output buffer_{full_};
+    std::ostream out_{&buffer_};
+};
+
+TEST_F(RefusedOutput, FailsTheStreamWhenFlushed)
 {
-    const int full = open("/dev/full", O_WRONLY);
-    ASSERT_GE(full, 0);
-    descriptor_output buffer(full);
-    std::ostream out(&buffer);
-    out << "Your cost will be $215.00 dollars.";
-    EXPECT_TRUE(out.good()) << "nothing is written before the flush";
-    out.flush();
-    EXPECT_TRUE(out.bad());
-    close(full);
+    EXPECT_TRUE(out_.good()) << "nothing is written before the flush";
+    out_.flush();
+    EXPECT_TRUE(out_.bad());
+    close(full_);
+}
+
+TEST_F(RefusedOutput, FailsTheCloseWhenLeftForIt)
+{
+    EXPECT_FALSE(buffer_.close()) << "the descriptor closed, but the bytes before it were lost";
 }
 
 TEST(DescriptorOutput, CloseWritesWhatIsLeftAndClosesTheDescriptor)
@@ -175,16 +189,6 @@ TEST(DescriptorOutput, CloseWritesWhatIsLeftAndClosesTheDescriptor)
     EXPECT_TRUE(buffer.close());
     EXPECT_EQ(fcntl(own_end, F_GETFD), -1) << "the descriptor is still open";
     EXPECT_EQ(pipe.waiting(), 11);
-}
-
-TEST(DescriptorOutput, CloseReportsAFinalWriteThatFailed)
-{
-    const int full = open("/dev/full", O_WRONLY);
-    ASSERT_GE(full, 0);
-    descriptor_output buffer(full);
-    std::ostream out(&buffer);
-    out << "Your cost will be $215.00 dollars.";
-    EXPECT_FALSE(buffer.close()) << "the descriptor closed, but the bytes before it were lost";
 }
 
 TEST(DescriptorOutput, WriteRefusedWhenTheBufferFillsStopsTheDialogueAfterThatRound)
