@@ -7,11 +7,8 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
-#include <fstream>
 #include <functional>
 #include <istream>
-#include <iterator>
-#include <optional>
 #include <ostream>
 #include <pthread.h>
 #include <sstream>
@@ -309,28 +306,19 @@ TEST(DescriptorInput, ReadErrorFailsTheStream)
     close(directory);
 }
 
-// The state of a thread of this process as /proc shows it: 'S' while it sleeps in a system call.
-char thread_state(pid_t thread)
-{
-    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
-    const std::string line{std::istreambuf_iterator<char>(stat), {}};
-    const std::size_t name_end = line.rfind(") ");
-    return name_end == std::string::npos ? '?' : line[name_end + 2];
-}
-
 // True once `thread` has slept for 50 ms on end, which it does only when blocked in the call
 // under test; false if it finishes first, or has not blocked within ten seconds.
 bool stays_blocked(pid_t thread, const std::atomic<bool>& finished)
 {
     using clock = std::chrono::steady_clock;
+    const std::string stat = "/proc/self/task/" + std::to_string(thread) + "/stat";
     const auto deadline = clock::now() + 10s;
-    std::optional<clock::time_point> asleep_since;
+    auto asleep_since = clock::now();  // moved on whenever it is seen awake
     while (!finished && clock::now() < deadline) {
-        if (thread_state(thread) != 'S')
-            asleep_since.reset();
-        else if (!asleep_since)
-            asleep_since = clock::now();
-        else if (clock::now() - *asleep_since >= 50ms)
+        const auto now = clock::now();
+        if (proc_state(stat) != 'S')
+            asleep_since = now;
+        else if (now - asleep_since >= 50ms)
             return true;
         std::this_thread::sleep_for(1ms);
     }

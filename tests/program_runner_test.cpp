@@ -18,9 +18,8 @@ using namespace std::chrono_literals;
 bool ends_soon(pid_t pid)
 {
     for (int i = 0; i < 500; ++i) {
-        const std::string stat = file_contents("/proc/" + std::to_string(pid) + "/stat");
-        const std::size_t name_end = stat.rfind(") ");
-        if (name_end == std::string::npos || stat[name_end + 2] == 'Z')
+        const char state = proc_state("/proc/" + std::to_string(pid) + "/stat");
+        if (state == '?' || state == 'Z')
             return true;
         std::this_thread::sleep_for(10ms);
     }

@@ -56,13 +56,12 @@ TEST_P(LostProgramOutput, NeverReportsSuccess)
 const std::string two_rounds = typical_answers + "y\n" + typical_answers + "n\n";
 // The greeting goes out before the first read; the file is full partway through the rest.
 constexpr long room = 1000;
-// Standard output closes, then the interposed close(2) reports a write it lost.
-const std::vector<std::pair<std::string, std::string>> failing_close = {
-    {"LD_PRELOAD", TALLOWICK_FAILING_CLOSE}, {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
-
-// Every write(2) to standard output takes nothing, without an error.
-const std::vector<std::pair<std::string, std::string>> stalled_write = {
-    {"LD_PRELOAD", TALLOWICK_STALLED_WRITE}, {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
+// The environment that preloads `library` into the program, ahead of AddressSanitizer's
+// runtime where the build has one.
+std::vector<std::pair<std::string, std::string>> preloading(const char* library)
+{
+    return {{"LD_PRELOAD", library}, {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, LostProgramOutput,
@@ -75,12 +74,25 @@ INSTANTIATE_TEST_SUITE_P(
         lost_output_case{"FullAtTheLastFlushAfterInputEnds",
                          {.input = typical_answers, .file_size_limit = room},
                          typical_cycle.substr(0, room)},
-        lost_output_case{"ErrorAtClose",
-                         {.input = typical_answers + "n\n", .environment = failing_close},
-                         typical_cycle},
+        // Standard output closes, then the interposed close(2) reports a write it lost.
         lost_output_case{
-            "WriteTakesNothing", {.input = two_rounds, .environment = stalled_write}, ""}),
+            "ErrorAtClose",
+            {.input = typical_answers + "n\n", .environment = preloading(TALLOWICK_FAILING_CLOSE)},
+            typical_cycle},
+        // Every write(2) to standard output takes nothing, without an error.
+        lost_output_case{"WriteTakesNothing",
+                         {.input = two_rounds, .environment = preloading(TALLOWICK_STALLED_WRITE)},
+                         ""}),
     case_name);
+
+// The typical answers `count` times, each round after `padding` blanks, answered y but the last.
+std::string rounds(int count, std::size_t padding = 0)
+{
+    std::string input;
+    for (int i = 1; i <= count; ++i)
+        input += std::string(padding, ' ') + typical_answers + (i < count ? "y\n" : "n\n");
+    return input;
+}
 
 // Answers piped in at once are read in one go, so the program never waits after its first
 // read: output is written before that read, then only when the buffer fills, and at exit.
@@ -96,12 +108,10 @@ class Batch : public testing::TestWithParam<batch_case> {};
 TEST_P(Batch, IsWrittenBeforeTheFirstReadThenAFullBufferAtATime)
 {
     const batch_case& c = GetParam();
-    std::string input;
+    const std::string input = rounds(c.rounds, c.padding);
     std::string expected;
-    for (int i = 1; i <= c.rounds; ++i) {
-        input += std::string(c.padding, ' ') + typical_answers + (i < c.rounds ? "y\n" : "n\n");
+    for (int i = 0; i < c.rounds; ++i)
         expected += typical_cycle;
-    }
     ASSERT_LE(input.size(), descriptor_input::capacity) << "the answers must come in one read";
 
     const program_result run = run_program({.input = input, .out = output_target::message_socket});
@@ -157,14 +167,6 @@ TEST_P(NonBlockingPipe, IsWaitedForWithoutSpinningAndChangesNoByteOrStatus)
     // peer is ready burns much of the time it waits, even on a busy machine.
     EXPECT_LT(run.cpu_time, late / 5)
         << "tallowick spun instead of waiting for a peer " << late.count() << " ms late";
-}
-
-std::string rounds(int count)
-{
-    std::string input;
-    for (int i = 1; i <= count; ++i)
-        input += typical_answers + (i < count ? "y\n" : "n\n");
-    return input;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pipes, NonBlockingPipe,

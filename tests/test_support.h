@@ -125,6 +125,15 @@ inline std::string file_contents(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
+// The state letter /proc shows in a process's or a thread's `stat` file: 'S' while it sleeps
+// in a system call, 'Z' once it has ended and waits to be reaped; '?' once the file is gone.
+inline char proc_state(const std::filesystem::path& stat)
+{
+    const std::string line = file_contents(stat);
+    const std::size_t name_end = line.rfind(") ");
+    return name_end == std::string::npos ? '?' : line[name_end + 2];
+}
+
 inline void write_file(const std::filesystem::path& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;
