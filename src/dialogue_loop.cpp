@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "answer_reading.h"
 #include "console/greeting.h"
 #include "console/joined_text.h"
 #include "console/styles.h"
@@ -78,7 +79,7 @@ party_answers ask_questions(std::istream& in, std::ostream& out)
         write_prompt(out, q.prompt);
         std::visit(
             [&](auto field) {
-                in >> answers.*field;
+                read_answer(in, answers.*field);
                 write_answer_remarks(out, number, answers.*field);
             },
             q.field);
@@ -88,7 +89,8 @@ party_answers ask_questions(std::istream& in, std::ostream& out)
 
 int run_dialogue(std::istream& in, std::ostream& out)
 {
-    // Answers always take "." as the decimal point and no group separators.
+    // The reply to go again is the first character that the "C" locale does not count as
+    // white space, whatever locale the caller gave the stream.
     in.imbue(std::locale::classic());
     int status = 0;
     for (;;) {

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+// The reading rule for answers, applied straight to the stream buffer.
+#include "answer_reading.h"
+
+#include <streambuf>
+
+#include "bounded_decimal.h"
+
+namespace {
+
+using traits = std::istream::traits_type;
+using int_type = std::istream::int_type;
+
+bool is(int_type c, char wanted)
+{
+    return traits::eq_int_type(c, traits::to_int_type(wanted));
+}
+
+bool is_digit(int_type c)
+{
+    return c >= traits::to_int_type('0') && c <= traits::to_int_type('9');
+}
+
+// The white space of the "C" locale, whatever the stream's locale says.
+bool is_white_space(int_type c)
+{
+    return is(c, ' ') || is(c, '\t') || is(c, '\n') || is(c, '\v') || is(c, '\f') || is(c, '\r');
+}
+
+bool is_end(int_type c)
+{
+    return traits::eq_int_type(c, traits::eof());
+}
+
+// Takes the number's characters from `buffer` into `number`, up to the first that does not
+// continue it, which is returned unread. True when they make a whole number.
+class number_scan {
+public:
+    explicit number_scan(std::streambuf& buffer) : buffer_(buffer), c_(buffer.sgetc()) {}
+
+    bool take(bounded_decimal& number)
+    {
+        if (take_sign())
+            number.negate();
+        bool after_point = false;
+        for (;; next()) {
+            if (is_digit(c_))
+                number.add_digit(traits::to_char_type(c_), after_point);
+            else if (is(c_, '.') && !after_point)
+                after_point = true;
+            else
+                break;
+        }
+        if (!number.has_digits() || !(is(c_, 'e') || is(c_, 'E')))
+            return number.has_digits();
+        next();
+        if (take_sign())
+            number.negate_exponent();
+        bool exponent_digits = false;
+        for (; is_digit(c_); next()) {
+            number.add_exponent_digit(traits::to_char_type(c_));
+            exponent_digits = true;
+        }
+        return exponent_digits;
+    }
+
+    bool at_end() const { return is_end(c_); }
+
+private:
+    void next() { c_ = buffer_.snextc(); }
+
+    // True for a minus sign, which it takes, as it does a plus sign.
+    bool take_sign()
+    {
+        const bool minus = is(c_, '-');
+        if (minus || is(c_, '+'))
+            next();
+        return minus;
+    }
+
+    std::streambuf& buffer_;
+    int_type c_;
+};
+
+// Leaves `buffer` at the first character that is not white space; false at the end of input.
+bool skip_white_space(std::streambuf& buffer)
+{
+    int_type c = buffer.sgetc();
+    while (is_white_space(c))
+        c = buffer.snextc();
+    return !is_end(c);
+}
+
+template <typename T>
+void read_number(std::istream& in, T& field, rounded<T> (bounded_decimal::*rounding)() const)
+{
+    // Checks the stream is good and flushes any tied stream; the skipping is done here.
+    const std::istream::sentry ready(in, true);
+    if (!ready)
+        return;
+    if (!skip_white_space(*in.rdbuf())) {
+        in.setstate(std::ios_base::eofbit | std::ios_base::failbit);
+        return;
+    }
+    bounded_decimal number;
+    number_scan scan(*in.rdbuf());
+    const bool whole = scan.take(number);
+    std::ios_base::iostate state = scan.at_end() ? std::ios_base::eofbit : std::ios_base::goodbit;
+    if (!whole) {
+        field = 0;
+        state |= std::ios_base::failbit;
+    } else {
+        const rounded<T> converted = (number.*rounding)();
+        field = converted.value;
+        if (converted.too_large)
+            state |= std::ios_base::failbit;
+    }
+    in.setstate(state);
+}
+
+}  // namespace
+
+void read_answer(std::istream& in, float& field)
+{
+    read_number(in, field, &bounded_decimal::to_float);
+}
+
+void read_answer(std::istream& in, double& field)
+{
+    read_number(in, field, &bounded_decimal::to_double);
+}

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+// Keeps a decimal number's significant digits to a bound, and rounds it with the C library.
+#include "bounded_decimal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+#include <stdlib.h>
+
+namespace {
+
+// With at most this many digits kept, a power of ten beyond it either way leaves the
+// number beyond the largest double or below half the smallest.
+constexpr std::int64_t scale_limit = 2000;
+
+locale_t c_locale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return c;
+}
+
+template <typename T>
+rounded<T> limited(T value)
+{
+    if (!std::isinf(value))
+        return {value, false};
+    return {std::copysign(std::numeric_limits<T>::max(), value), true};
+}
+
+}  // namespace
+
+void bounded_decimal::add_digit(char digit, bool after_point)
+{
+    has_digits_ = true;
+    if (kept_ == 0 && digit == '0') {
+        // A leading zero is no significant digit; after the point it still moves the rest.
+        if (after_point)
+            --scale_;
+        return;
+    }
+    if (kept_ < kept_digits) {
+        digits_[kept_++] = digit;
+        if (after_point)
+            --scale_;
+        return;
+    }
+    dropped_non_zero_ = dropped_non_zero_ || digit != '0';
+    if (!after_point)
+        ++scale_;
+}
+
+void bounded_decimal::add_exponent_digit(char digit)
+{
+    exponent_ = std::min(exponent_ * 10 + (digit - '0'), exponent_limit);
+}
+
+bounded_decimal::text bounded_decimal::written() const
+{
+    text out{};
+    char* at = out.data();
+    if (negative_)
+        *at++ = '-';
+    if (kept_ == 0) {
+        *at = '0';
+        return out;
+    }
+    at = std::copy_n(digits_.data(), kept_, at);
+    std::int64_t scale = scale_ + (exponent_negative_ ? -exponent_ : exponent_);
+    if (dropped_non_zero_) {
+        *at++ = '1';
+        --scale;
+    }
+    scale = std::clamp(scale, -scale_limit, scale_limit);
+    std::snprintf(at, out.data() + out.size() - at, "e%d", static_cast<int>(scale));
+    return out;
+}
+
+rounded<float> bounded_decimal::to_float() const
+{
+    return limited(strtof_l(written().data(), nullptr, c_locale()));
+}
+
+rounded<double> bounded_decimal::to_double() const
+{
+    return limited(strtod_l(written().data(), nullptr, c_locale()));
+}

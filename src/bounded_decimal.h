@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// A decimal number taken digit by digit in constant memory, however long, that still rounds
+// exactly as the whole number would to single or double precision.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+template <typename T>
+struct rounded {
+    T value;
+    bool too_large;  // the value was then the largest finite one, with the number's sign
+};
+
+class bounded_decimal {
+public:
+    void negate() { negative_ = true; }
+    // A digit of the number itself, before or after its point.
+    void add_digit(char digit, bool after_point);
+    void negate_exponent() { exponent_negative_ = true; }
+    void add_exponent_digit(char digit);
+
+    bool has_digits() const { return has_digits_; }
+
+    // Correctly rounded to nearest, ties to even, whatever the process's numeric locale.
+    rounded<float> to_float() const;
+    rounded<double> to_double() const;
+
+private:
+    // A value halfway between two doubles has at most 767 significant digits, so once that
+    // many are kept, the rest matter only in whether any of them is non-zero.
+    static constexpr std::size_t kept_digits = 768;
+    // Past this an exponent already puts any number far out of double's range either way.
+    static constexpr std::int64_t exponent_limit = 1'000'000'000'000;
+
+    // The kept digits, a trailing 1 standing for any non-zero digit dropped, and a power of
+    // ten, written for the C library to convert.
+    using text = std::array<char, kept_digits + 32>;
+    text written() const;
+
+    bool negative_ = false;
+    bool has_digits_ = false;
+    std::array<char, kept_digits> digits_{};
+    std::size_t kept_ = 0;
+    bool dropped_non_zero_ = false;
+    // The power of ten the kept digits, read as a whole number, are scaled by.
+    std::int64_t scale_ = 0;
+    bool exponent_negative_ = false;
+    std::int64_t exponent_ = 0;
+};
