@@ -211,6 +211,30 @@ TEST(Program, MillionDigitAnswerIsTheLargestCoverCharge)
     EXPECT_NE(run.output.find(remark("What is this a fund raiser?")), std::string::npos);
 }
 
+// Runs tallowick on what the shell command `feed` writes, and returns the largest resident set
+// of tallowick alone, as GNU time measures it: the harness's own figure counts the pages its
+// fork copied from this test too.
+long peak_memory_kib(const std::string& feed)
+{
+    const scratch_folder folder("peak");
+    const program_result run = run_program(
+        {.shell_command = feed + " | /usr/bin/time -f %M -o peak tallowick >out",
+         .directory = folder.path(),
+         .time_limit = 60s});
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(file_contents(folder.path() / "out"), typical_cycle);
+    return std::stol(file_contents(folder.path() / "peak"));
+}
+
+TEST(Program, HundredMillionDigitAnswerIsReadInConstantMemory)
+{
+    const long plain = peak_memory_kib("printf '5 30 3 4 2 20 25 n'");
+    // Five, then a tail that changes nothing at this precision but must all be read.
+    const long long_answer = peak_memory_kib(
+        "{ printf 5.; head -c 100000000 /dev/zero | tr '\\0' 0; printf '1 30 3 4 2 20 25 n'; }");
+    EXPECT_LE(long_answer, plain + 1024);
+}
+
 // A locale whose decimal point is a comma, built into the build tree by localedef.
 const std::vector<std::pair<std::string, std::string>> comma_locale = {
     {"LOCPATH", TALLOWICK_TEST_LOCPATH}, {"LC_ALL", "de_DE.UTF-8"}, {"LANG", "de_DE.UTF-8"}};
