@@ -3,8 +3,8 @@
 #include "bounded_decimal.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
@@ -57,15 +57,15 @@ void bounded_decimal::add_exponent_digit(char digit)
     exponent_ = std::min(exponent_ * 10 + (digit - '0'), exponent_limit);
 }
 
-bounded_decimal::text bounded_decimal::written() const
+void bounded_decimal::write(text& out) const
 {
-    text out{};
     char* at = out.data();
     if (negative_)
         *at++ = '-';
     if (kept_ == 0) {
-        *at = '0';
-        return out;
+        *at++ = '0';
+        *at = '\0';
+        return;
     }
     at = std::copy_n(digits_.data(), kept_, at);
     std::int64_t scale = scale_ + (exponent_negative_ ? -exponent_ : exponent_);
@@ -73,17 +73,25 @@ bounded_decimal::text bounded_decimal::written() const
         *at++ = '1';
         --scale;
     }
-    scale = std::clamp(scale, -scale_limit, scale_limit);
-    std::snprintf(at, out.data() + out.size() - at, "e%d", static_cast<int>(scale));
-    return out;
+    if (scale != 0) {
+        *at++ = 'e';
+        at = std::to_chars(at, out.data() + out.size() - 1,
+                           std::clamp(scale, -scale_limit, scale_limit))
+                 .ptr;
+    }
+    *at = '\0';
 }
 
 rounded<float> bounded_decimal::to_float() const
 {
-    return limited(strtof_l(written().data(), nullptr, c_locale()));
+    text written;
+    write(written);
+    return limited(strtof_l(written.data(), nullptr, c_locale()));
 }
 
 rounded<double> bounded_decimal::to_double() const
 {
-    return limited(strtod_l(written().data(), nullptr, c_locale()));
+    text written;
+    write(written);
+    return limited(strtod_l(written.data(), nullptr, c_locale()));
 }

@@ -34,14 +34,14 @@ private:
     // Past this an exponent already puts any number far out of double's range either way.
     static constexpr std::int64_t exponent_limit = 1'000'000'000'000;
 
-    // The kept digits, a trailing 1 standing for any non-zero digit dropped, and a power of
-    // ten, written for the C library to convert.
-    using text = std::array<char, kept_digits + 32>;
-    text written() const;
+    // The sign, the kept digits, a trailing 1 standing for any non-zero digit dropped, and a
+    // power of ten, written for the C library to convert.
+    using text = std::array<char, kept_digits + 16>;
+    void write(text& out) const;
 
     bool negative_ = false;
     bool has_digits_ = false;
-    std::array<char, kept_digits> digits_{};
+    std::array<char, kept_digits> digits_;  // only the first kept_ are set
     std::size_t kept_ = 0;
     bool dropped_non_zero_ = false;
     // The power of ten the kept digits, read as a whole number, are scaled by.

@@ -217,10 +217,10 @@ TEST(Program, MillionDigitAnswerIsTheLargestCoverCharge)
 long peak_memory_kib(const std::string& feed)
 {
     const scratch_folder folder("peak");
-    const program_result run = run_program(
-        {.shell_command = feed + " | /usr/bin/time -f %M -o peak tallowick >out",
-         .directory = folder.path(),
-         .time_limit = 60s});
+    const program_result run =
+        run_program({.shell_command = feed + " | /usr/bin/time -f %M -o peak tallowick >out",
+                     .directory = folder.path(),
+                     .time_limit = 60s});
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(file_contents(folder.path() / "out"), typical_cycle);
     return std::stol(file_contents(folder.path() / "peak"));

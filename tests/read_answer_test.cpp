@@ -10,8 +10,8 @@
 #include <istream>
 #include <iterator>
 #include <limits>
-#include <random>
 #include <locale>
+#include <random>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -308,11 +308,17 @@ const long_answer_case long_answer_cases[] = {
     {"MillionLeadingZeros", million_zeros + "25 ", single, {25, good, " "}},
     {"MillionZerosAfterThePoint", "0." + million_zeros + "1e1000002 ", twice, {10, good, " "}},
     {"MillionDigitExponent", "1e" + million_zeros + "5 ", twice, {1e5, good, " "}},
-    {"MillionDigitExponentTooLarge", "1e" + std::string(1'000'000, '9') + " ", single,
+    {"MillionDigitExponentTooLarge",
+     "1e" + std::string(1'000'000, '9') + " ",
+     single,
      {flt_max, fail, " "}},
-    {"MillionDigitExponentTooSmall", "1e-" + std::string(1'000'000, '9') + " ", twice,
+    {"MillionDigitExponentTooSmall",
+     "1e-" + std::string(1'000'000, '9') + " ",
+     twice,
      {0, good, " "}},
-    {"MillionDigitsCancelledByExponent", "1" + million_zeros + "e-1000000 ", single,
+    {"MillionDigitsCancelledByExponent",
+     "1" + million_zeros + "e-1000000 ",
+     single,
      {1, good, " "}},
 };
 
