@@ -33,13 +33,17 @@ foreach(flag -fstack-clash-protection -fcf-protection)
 endforeach()
 
 # Fortification needs the optimiser, and a compiler that defines it of its own accord when
-# optimising (as some distributions' do) has chosen already.
+# optimising (as some distributions' do) has chosen already. Asked afresh at every configure,
+# as the builder's flags may have changed since the last.
+unset(tallowick_compiler_fortifies CACHE)
+set(CMAKE_REQUIRED_QUIET ON)
 set(CMAKE_REQUIRED_FLAGS "-O2 ${builder_compile_flags}")
 check_cxx_source_compiles("#ifndef _FORTIFY_SOURCE
 #error not fortified
 #endif
 int main() {}" tallowick_compiler_fortifies)
 unset(CMAKE_REQUIRED_FLAGS)
+unset(CMAKE_REQUIRED_QUIET)
 if(NOT tallowick_compiler_fortifies)
   harden("$<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>" "_FORTIFY_SOURCE")
 endif()

@@ -3,7 +3,9 @@
 # included, whatever the prefix and under DESTDIR too, so that the uninstall target takes it
 # all away again.
 # Called at install time: tallowick_record_step is "start" before the other install rules
-# (which folders do not exist yet) and "end" after them (which files went in).
+# (which folders do not exist yet) and "end" after them (which files went in). A relative
+# prefix or DESTDIR is taken from the current folder, as the install takes it, and recorded
+# whole, so that the uninstall target finds it from the build folder.
 
 if(tallowick_record_step STREQUAL "start")
   # A package build stages its files under the build folder: that is no install to record.
@@ -13,7 +15,7 @@ if(tallowick_record_step STREQUAL "start")
   endif()
   set(tallowick_new_folders)
   foreach(folder IN LISTS tallowick_install_folders)
-    set(path "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${folder}")
+    get_filename_component(path "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${folder}" ABSOLUTE)
     while(NOT IS_DIRECTORY "${path}")
       list(APPEND tallowick_new_folders "${path}")
       get_filename_component(path "${path}" DIRECTORY)
@@ -29,7 +31,8 @@ elseif(tallowick_recording)
     include("${tallowick_install_record}")
   endif()
   foreach(file IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
-    list(APPEND recorded_files "$ENV{DESTDIR}${file}")
+    get_filename_component(file "$ENV{DESTDIR}${file}" ABSOLUTE)
+    list(APPEND recorded_files "${file}")
   endforeach()
   list(APPEND recorded_folders ${tallowick_new_folders})
   list(REMOVE_DUPLICATES recorded_files)

@@ -2,32 +2,41 @@
 # Configures the project as a packager would and checks how fortified the program's main source
 # is then compiled: the level the C library takes from the compile command itself, whoever chose
 # it. Run as: cmake -Dsource=DIR -Dscratch=DIR -Dcompiler=CXX -Dflags=CXXFLAGS
-#   -Dfortifying=ON|OFF -Dwanted=LEVEL -P hardening_choice_test.cmake
+#   [-Dearlier_flags=CXXFLAGS] -Dfortifying=ON|OFF -Dwanted=LEVEL -P hardening_choice_test.cmake
 # With fortifying=ON the compiler defines _FORTIFY_SOURCE=3 of its own accord when optimising,
-# as some distributions' compilers do.
+# as some distributions' compilers do; with OFF it never does, whatever the compiler given
+# would. With earlier_flags the same folder is first configured with those.
 file(REMOVE_RECURSE "${scratch}")
 file(MAKE_DIRECTORY "${scratch}")
 
+# Put first, as such a compiler's own definitions are, so that the command line may undo them.
 if(fortifying)
-  # Put first, as such a compiler's own definitions are, so that the command line may undo it.
-  file(WRITE "${scratch}/fortifying-c++" "#!/bin/sh
+  set(compiler_default "-D_FORTIFY_SOURCE=3")
+else()
+  set(compiler_default "-U_FORTIFY_SOURCE")
+endif()
+file(WRITE "${scratch}/c++" "#!/bin/sh
 for argument in \"$@\"; do
-  case $argument in -O|-O[1-3sz]|-Ofast) exec '${compiler}' -D_FORTIFY_SOURCE=3 \"$@\" ;; esac
+  case $argument in -O|-O[1-3sz]|-Ofast) exec '${compiler}' ${compiler_default} \"$@\" ;; esac
 done
 exec '${compiler}' \"$@\"
 ")
-  file(CHMOD "${scratch}/fortifying-c++" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-  set(compiler "${scratch}/fortifying-c++")
-endif()
+file(CHMOD "${scratch}/c++" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -S "${source}" -B "${scratch}/build" -DCMAKE_BUILD_TYPE=Release
-          -DBUILD_TESTING=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "-DCMAKE_CXX_COMPILER=${compiler}"
-          "-DCMAKE_CXX_FLAGS=${flags}"
-  OUTPUT_QUIET ERROR_VARIABLE errors RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "configuring with CXXFLAGS '${flags}' failed:\n${errors}")
+function(configure flags)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -S "${source}" -B "${scratch}/build" -DCMAKE_BUILD_TYPE=Release
+            -DBUILD_TESTING=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "-DCMAKE_CXX_COMPILER=${scratch}/c++"
+            "-DCMAKE_CXX_FLAGS=${flags}"
+    OUTPUT_QUIET ERROR_VARIABLE errors RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "configuring with CXXFLAGS '${flags}' failed:\n${errors}")
+  endif()
+endfunction()
+if(DEFINED earlier_flags)
+  configure("${earlier_flags}")
 endif()
+configure("${flags}")
 
 # The main source's compile command, made to print the macros it defines instead.
 file(READ "${scratch}/build/compile_commands.json" commands)

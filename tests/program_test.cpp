@@ -5,8 +5,6 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <langinfo.h>
-#include <locale.h>
 
 #include "console/descriptor_input.h"
 #include "console/descriptor_output.h"
@@ -241,12 +239,12 @@ const std::vector<std::pair<std::string, std::string>> comma_locale = {
 
 TEST(Program, CommaDecimalLocaleReallyHasACommaDecimalPoint)
 {
-    setenv("LOCPATH", TALLOWICK_TEST_LOCPATH, 1);
-    const locale_t german = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", nullptr);
-    unsetenv("LOCPATH");
-    ASSERT_NE(german, locale_t{}) << "localedef did not build de_DE.UTF-8 into the build tree";
-    EXPECT_STREQ(nl_langinfo_l(RADIXCHAR, german), ",");
-    freelocale(german);
+    // Asked of locale(1), in a process of its own: glibc keeps what it reads under LOCPATH for
+    // the life of the process, which a leak check would take for a leak.
+    const program_result run =
+        run_program({.environment = comma_locale, .shell_command = "locale decimal_point"});
+    EXPECT_EQ(run.output, ",\n") << "localedef did not build de_DE.UTF-8 into the build tree";
+    EXPECT_EQ(run.errors, "");
 }
 
 TEST(Program, CommaDecimalLocaleChangesNoByte)
