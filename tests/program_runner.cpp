@@ -114,7 +114,12 @@ void limit_file_size(const program_options& options)
 {
     for (const auto& [name, value] : options.environment)
         setenv(name.c_str(), value.c_str(), 1);
+    // The program starts as from a shell: SIGPIPE neither ignored nor blocked, whatever the
+    // test or its parent did with it.
     signal(SIGPIPE, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
     close_if_open(in.test);
     close_if_open(out.test);
     const int input = input_descriptor(options, scratch.path() / "in", in.program);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <pthread.h>
 #include <cstdlib>
 
 #include "console/descriptor_input.h"
@@ -55,10 +57,14 @@ const std::string two_rounds = typical_answers + "y\n" + typical_answers + "n\n"
 // The greeting goes out before the first read; the file is full partway through the rest.
 constexpr long room = 1000;
 // The environment that preloads `library` into the program, ahead of AddressSanitizer's
-// runtime where the build has one.
+// runtime where the build has one. LD_PRELOAD splits its value at blanks, so it names the
+// library alone, and LD_LIBRARY_PATH, split only at colons, the folder, whatever it holds.
 std::vector<std::pair<std::string, std::string>> preloading(const char* library)
 {
-    return {{"LD_PRELOAD", library}, {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
+    const std::filesystem::path path(library);
+    return {{"LD_PRELOAD", path.filename()},
+            {"LD_LIBRARY_PATH", path.parent_path()},
+            {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,12 +137,38 @@ INSTANTIATE_TEST_SUITE_P(
                     batch_case{"TwoThousand", 2000, 0, 38}),
     case_name);
 
+// Blocks SIGPIPE in the calling thread for as long as it lives, as a parent may have done.
+class sigpipe_blocked {
+public:
+    sigpipe_blocked()
+    {
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, &before_);
+    }
+    ~sigpipe_blocked() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    sigpipe_blocked(const sigpipe_blocked&) = delete;
+    sigpipe_blocked& operator=(const sigpipe_blocked&) = delete;
+
+private:
+    sigset_t before_;
+};
+
 TEST(Program, ReaderClosingThePipeEndsItBySigpipe)
 {
     const program_result run =
         run_program({.input = typical_answers + "n\n", .out = output_target::broken_pipe});
     EXPECT_EQ(run.signal_number, SIGPIPE);
     EXPECT_FALSE(run.exit_status.has_value());
+}
+
+TEST(Program, ReaderClosingThePipeEndsItBySigpipeThoughTheTestBlocksIt)
+{
+    const sigpipe_blocked blocked;
+    const program_result run =
+        run_program({.input = typical_answers + "n\n", .out = output_target::broken_pipe});
+    EXPECT_EQ(run.signal_number, SIGPIPE);
 }
 
 // Standard streams left in non-blocking mode by another program: a pipe that is not ready
