@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <pthread.h>
-#include <cstdlib>
 
 #include "console/descriptor_input.h"
 #include "console/descriptor_output.h"
