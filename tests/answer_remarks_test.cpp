@@ -133,6 +133,7 @@ const remark_case price_cases[] = {
     {6, 29, "The good stuff."},
     {6, 29.99, nullptr},
     {6, 30, "Drinking from the top shelf tonight!"},
+    {7, -5, "The cheaper the beer, the more you can buy :)"},
     {7, 0, "The cheaper the beer, the more you can buy :)"},
     {7, 14, "The cheaper the beer, the more you can buy :)"},
     {7, 14.000001, nullptr},

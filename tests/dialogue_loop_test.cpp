@@ -78,6 +78,8 @@ const ending_case ending_cases[] = {
     {"CapitalNo", typical_answers + "N\n", 1, 0},
     {"AnyOtherLetter", typical_answers + "q\n", 1, 0},
     {"DigitIsNotYes", typical_answers + "1\n", 1, 0},
+    {"LetterAfterYIsNotYes", typical_answers + "z\n", 1, 0},
+    {"LetterAfterCapitalYIsNotYes", typical_answers + "Z\n", 1, 0},
     {"YesThenNo", typical_answers + "y\n" + typical_answers + "n\n", 2, 0,
      typical_cycle + typical_cycle},
     {"CapitalYesThenNo", typical_answers + "Y\n" + typical_answers + "n\n", 2, 0},

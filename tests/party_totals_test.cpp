@@ -39,6 +39,9 @@ const arithmetic_case arithmetic_cases[] = {
     {"OneLonelyBeer", {1, 1, 1, 1, 0, 0, 1.5}, 1.0f / 24, 1, 0.5},
     {"AllZero", {}, 0, 0, 0},
     {"JustOverAWholeCase", {0, 49, 1, 6, 0, 0, 10}, 12.25f, 13, 130},
+    // 230,000,000 beers: divided by 24 they round down to a whole count, which a
+    // multiplication by the float nearest 1/24 would round up past.
+    {"DividedByTwentyFourNotMultiplied", {0, 1000000, 23, 10, 0, 0, 1}, 9583333, 9583333, 9583333},
 };
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, Arithmetic, testing::ValuesIn(arithmetic_cases),
