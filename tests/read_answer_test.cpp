@@ -213,9 +213,13 @@ std::vector<std::string> reference_tokens()
                 token += '.';
             token += static_cast<char>('0' + below(10));
         }
+        if (below(2) == 0) {
+            token += below(2) == 0 ? "e-" : "e";
+            token += std::to_string(below(400));
+        }
         if (below(2) == 0)
-            token += "e" + std::string(below(2) == 0 ? "-" : "") + std::to_string(below(400));
-        tokens.push_back(token + (below(2) == 0 ? " " : ""));
+            token += ' ';
+        tokens.push_back(token);
     }
     return tokens;
 }
