@@ -37,8 +37,10 @@ void close_if_open(int& fd)
 channel open_channel(const program_options& options, bool program_reads)
 {
     int ends[2];
-    const bool socket = !program_reads && options.out == output_target::message_socket;
-    if ((socket ? socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) : pipe(ends)) != 0)
+    const int socket_type =
+        program_reads ? (options.in == input_source::socket ? SOCK_STREAM : 0)
+                      : (options.out == output_target::message_socket ? SOCK_SEQPACKET : 0);
+    if ((socket_type != 0 ? socketpair(AF_UNIX, socket_type, 0, ends) : pipe(ends)) != 0)
         throw std::runtime_error("no pipe or socket for the program");
     channel c = program_reads ? channel{ends[0], ends[1]} : channel{ends[1], ends[0]};
     if (options.non_blocking)
@@ -52,6 +54,7 @@ int input_descriptor(const program_options& options, const std::filesystem::path
     case input_source::file: return open(input.c_str(), O_RDONLY);
     case input_source::directory: return open("/", O_RDONLY | O_DIRECTORY);
     case input_source::closed: return -1;
+    case input_source::socket:
     case input_source::pipe: return piped;
     }
     return -1;
@@ -184,7 +187,7 @@ program_result run_program(const program_options& options)
     signal(SIGPIPE, SIG_IGN);
     const scratch_folder scratch("run");
     write_file(scratch.path() / "in", options.input);
-    const bool pipe_in = options.in == input_source::pipe;
+    const bool pipe_in = options.in == input_source::pipe || options.in == input_source::socket;
     const bool pipe_out =
         options.out == output_target::pipe || options.out == output_target::message_socket;
     channel in = pipe_in ? open_channel(options, true) : channel{};

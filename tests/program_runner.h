@@ -11,7 +11,8 @@
 
 // A message socket keeps the bytes of each write(2) apart, so a test sees every write.
 enum class output_target { file, dev_full, closed, broken_pipe, message_socket, pipe };
-enum class input_source { file, closed, directory, pipe };
+// A stream socket, unlike a pipe's reading end, is always ready for writing too.
+enum class input_source { file, closed, directory, pipe, socket };
 
 struct program_options {
     std::string input = {};

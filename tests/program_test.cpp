@@ -199,17 +199,18 @@ TEST_P(NonBlockingPipe, IsWaitedForWithoutSpinningAndChangesNoByteOrStatus)
         << "tallowick spun instead of waiting for a peer " << late.count() << " ms late";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pipes, NonBlockingPipe,
-                         testing::Values(non_blocking_case{"OutputReadLateAndSlowly", rounds(300),
-                                                           input_source::file, output_target::pipe},
-                                         non_blocking_case{"InputWrittenLateAndSlowly", rounds(2),
-                                                           input_source::pipe, output_target::file},
-                                         non_blocking_case{"InputEndingMidRound", "5 30 3\n",
-                                                           input_source::pipe, output_target::file},
-                                         non_blocking_case{"BothWays", rounds(30),
-                                                           input_source::pipe,
-                                                           output_target::pipe}),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(
+    Pipes, NonBlockingPipe,
+    testing::Values(
+        non_blocking_case{"OutputReadLateAndSlowly", rounds(300), input_source::file,
+                          output_target::pipe},
+        non_blocking_case{"InputWrittenLateAndSlowly", rounds(2), input_source::pipe,
+                          output_target::file},
+        non_blocking_case{"InputEndingMidRound", "5 30 3\n", input_source::pipe,
+                          output_target::file},
+        non_blocking_case{"InputFromASocket", rounds(2), input_source::socket, output_target::file},
+        non_blocking_case{"BothWays", rounds(30), input_source::pipe, output_target::pipe}),
+    case_name);
 
 struct unreadable_input_case {
     const char* name;
