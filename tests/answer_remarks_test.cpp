@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <iterator>
+#include <limits>
 #include <sstream>
 
 #include "dialogue/answer_remarks.h"
@@ -155,6 +156,20 @@ TEST(RemarkPrecision, PriceComparesInDoublePrecision)
 {
     // Rounded to single precision this would be 14 and draw the cheap remark.
     EXPECT_EQ(remarks_on(7, 14.0000001), "");
+}
+
+// Overflowing arithmetic makes NaN, but an answer is never one; were it one, it would fall in
+// no band, the free door's included.
+TEST(RemarkNotANumber, FallsInNoBand)
+{
+    for (int question = 1; question <= 7; ++question) {
+        std::ostringstream out;
+        if (question <= 5)
+            write_answer_remarks(out, question, std::numeric_limits<float>::quiet_NaN());
+        else
+            write_answer_remarks(out, question, std::numeric_limits<double>::quiet_NaN());
+        EXPECT_EQ(out.str(), "") << "question " << question;
+    }
 }
 
 class FreeEntry : public testing::TestWithParam<std::string> {};

@@ -365,12 +365,15 @@ protected:
         while (id == 0)
             std::this_thread::yield();
         EXPECT_TRUE(stays_blocked(id, finished)) << "the call never blocked";
-        pthread_kill(caller.native_handle(), SIGUSR1);
-        for (int i = 0; i < 10'000 && interrupting_signal::delivered == 0; ++i)
-            std::this_thread::sleep_for(1ms);
-        EXPECT_EQ(interrupting_signal::delivered, 1);
-        EXPECT_TRUE(stays_blocked(id, finished))
-            << "interrupted, the call was not made again: it gave up";
+        // Twice, so that a call made again only once is caught too.
+        for (int interruption = 1; interruption <= 2; ++interruption) {
+            pthread_kill(caller.native_handle(), SIGUSR1);
+            for (int i = 0; i < 10'000 && interrupting_signal::delivered < interruption; ++i)
+                std::this_thread::sleep_for(1ms);
+            EXPECT_EQ(interrupting_signal::delivered, interruption);
+            EXPECT_TRUE(stays_blocked(id, finished))
+                << "interrupted " << interruption << " times, the call was not made again";
+        }
         unblock();
         caller.join();
     }
