@@ -302,6 +302,7 @@ TEST(DescriptorInput, ByteFFIsACharacterLikeAnyOther)
     std::ostringstream out;
     descriptor_input buffer(pipe.reading(), out);
     std::istream in(&buffer);
+    EXPECT_EQ(in.peek(), 0xFF) << "as the read that brought it in says";
     EXPECT_EQ(in.get(), 0xFF);
     EXPECT_EQ(in.get(), 'y');
     EXPECT_EQ(in.get(), std::istream::traits_type::eof());
