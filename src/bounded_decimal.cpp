@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <locale.h>
-#include <stdlib.h>
+#include <locale.h>  // newlocale
+#include <stdlib.h>  // strtof_l, strtod_l
 
 namespace {
 

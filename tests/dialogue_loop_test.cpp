@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 #include <streambuf>
+#include <vector>
 
 #include "named_cases.h"
 #include "test_support.h"
@@ -48,6 +49,35 @@ TEST(DialogueLoop, ReadsAFullStopAsTheDecimalPointWhateverTheStreamsLocale)
     const dialogue_run classic = run_dialogue_on(input);
     EXPECT_TRUE(out.str() == classic.output) << "1,5 must read as 1, not as 1.5";
     EXPECT_EQ(status, 1) << "the comma cannot start the next answer";
+}
+
+// A locale's own idea of white space: this one takes the letter x for a blank.
+class x_is_blank : public std::ctype<char> {
+public:
+    x_is_blank() : std::ctype<char>(table()) {}
+
+private:
+    static const mask* table()
+    {
+        static const std::vector<mask> marks = [] {
+            std::vector<mask> classic(classic_table(), classic_table() + table_size);
+            classic['x'] |= space;
+            return classic;
+        }();
+        return marks.data();
+    }
+};
+
+TEST(DialogueLoop, ReadsTheReplyInTheClassicLocaleWhateverTheCallersIs)
+{
+    const std::locale before =
+        std::locale::global(std::locale(std::locale::classic(), new x_is_blank));
+    std::istringstream in(typical_answers + "xy\n" + typical_answers + "n\n");
+    std::ostringstream out;
+    const int status = run_dialogue(in, out);
+    std::locale::global(before);
+    EXPECT_EQ(count_of(out.str(), expected_greeting), 1u) << "x is the reply, not a blank before y";
+    EXPECT_EQ(status, 0);
 }
 
 struct ending_case {

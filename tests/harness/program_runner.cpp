@@ -236,6 +236,5 @@ program_result run_program(const program_options& options)
     }
     result.errors = file_contents(scratch.path() / "err");
     result.cpu_time = cpu_time(end.usage);
-    result.peak_memory_kib = end.usage.ru_maxrss;
     return result;
 }

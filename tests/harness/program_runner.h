@@ -41,7 +41,6 @@ struct program_result {
     std::optional<int> exit_status;         // empty when a signal ended it
     std::optional<int> signal_number;       // the signal that ended it, if any
     std::chrono::microseconds cpu_time{0};  // user and system, the program's own
-    long peak_memory_kib = 0;               // its largest resident set
 };
 
 // Runs the program, or the shell command, in a process group of its own, and ends the whole
