@@ -8,10 +8,11 @@
 // Skips white space, then takes characters for as long as they continue a number: an
 // optional sign; digits with at most one point, which may come first; once a digit has been
 // taken, e or E, an optional sign and digits. The first character that does not continue it
-// is left unread. Then, as the stream's own extraction would:
+// is left unread. Then, with the stream states formatted input uses:
 // - an incomplete number (nothing, a sign or a point alone, an e without digits) gives 0 and
 //   the failed state;
 // - a number too large gives the largest finite value with its sign, and the failed state;
+//   one too small gives the nearest value, 0 or a subnormal, and no failure;
 // - meeting the end of input sets the end-of-file state, and the failed one if nothing
 //   was there to read;
 // - a stream not good to begin with is left failed, `field` untouched.
