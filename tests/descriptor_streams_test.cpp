@@ -277,19 +277,16 @@ TEST(DescriptorInput, FlushesTheShownStreamOnlyBeforeItMustRead)
     EXPECT_TRUE(in.eof());
 }
 
-// The 64 KiB that the README promises, spelled out rather than taken from the buffer itself.
-constexpr std::size_t sixty_four_kib = 65536;
-
 TEST(DescriptorInput, AsksForSixtyFourKibAtATime)
 {
     const scratch_folder scratch("chunk");
-    write_file(scratch.path() / "in", std::string(2 * sixty_four_kib, 'x'));
+    write_file(scratch.path() / "in", std::string(2 * promised_buffer_size, 'x'));
     const int fd = open((scratch.path() / "in").c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
     std::ostringstream shown;
     descriptor_input buffer(fd, shown);
     buffer.sgetc();
-    EXPECT_EQ(buffer.in_avail(), static_cast<std::streamsize>(sixty_four_kib));
+    EXPECT_EQ(buffer.in_avail(), static_cast<std::streamsize>(promised_buffer_size));
     close(fd);
 }
 

@@ -124,7 +124,7 @@ TEST_P(Batch, IsWrittenBeforeTheFirstReadThenAFullBufferAtATime)
     ASSERT_EQ(run.writes.size(), c.writes);
     EXPECT_EQ(run.writes.front(), expected_greeting + prompt(questions[0]));
     for (std::size_t i = 1; i + 1 < run.writes.size(); ++i)
-        EXPECT_EQ(run.writes[i].size(), 65536u) << "write " << i + 1 << ": 64 KiB, as promised";
+        EXPECT_EQ(run.writes[i].size(), promised_buffer_size) << "write " << i + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -293,22 +293,8 @@ const tie_case tie_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Precisions, Tie, testing::ValuesIn(tie_cases), case_name);
 
-struct long_answer_case {
-    const char* name;
-    std::string input;
-    precision field;
-    reading expected;
-};
-
-class LongAnswer : public testing::TestWithParam<long_answer_case> {};
-
-TEST_P(LongAnswer, IsReadInFull)
-{
-    const long_answer_case& c = GetParam();
-    EXPECT_EQ(read_whole(c.input, c.field), c.expected);
-}
-
-const long_answer_case long_answer_cases[] = {
+// However long, an answer is read in full, and split at every byte too.
+const rule_case long_answer_cases[] = {
     {"MillionLeadingZeros", million_zeros + "25 ", single, {25, good, " "}},
     {"MillionZerosAfterThePoint", "0." + million_zeros + "1e1000002 ", twice, {10, good, " "}},
     {"MillionDigitExponent", "1e" + million_zeros + "5 ", twice, {1e5, good, " "}},
@@ -326,7 +312,7 @@ const long_answer_case long_answer_cases[] = {
      {1, good, " "}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, LongAnswer, testing::ValuesIn(long_answer_cases), case_name);
+INSTANTIATE_TEST_SUITE_P(LongAnswers, ReadingRule, testing::ValuesIn(long_answer_cases), case_name);
 
 // A numeric punctuation whose decimal point is a comma, as some environments' locales have.
 class comma_point : public std::numpunct<char> {

@@ -97,6 +97,10 @@ inline const std::string typical_cycle = [] {
     return cycle + typical_report + expected_recalculation_question;
 }();
 
+// The buffer size the README promises for input and output, 64 KiB, spelled out rather than
+// taken from the buffers themselves.
+inline constexpr std::size_t promised_buffer_size = 65536;
+
 struct dialogue_run {
     std::string output;
     int status;
