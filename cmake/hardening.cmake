@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
-# The hardening Debian builds with: stack protection, fortified calls, a position-independent
-# executable, read-only relocations bound at start-up, and no build path in the binary. Each
-# piece is added to the project's own targets only where the builder's flags have not already
-# chosen it, so a packager's choice (say -D_FORTIFY_SOURCE=3) stands.
+# The hardening Debian builds with: stack protection, fortified calls, control-flow or branch
+# protection where the architecture has it, a position-independent executable, read-only
+# relocations bound at start-up, and no build path in the binary. Each piece is added to the
+# project's own targets only where the builder's flags have not already chosen it, so a
+# packager's choice (say -D_FORTIFY_SOURCE=3) stands.
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
 include(CheckPIESupported)
@@ -23,11 +24,14 @@ function(harden flags chosen)
 endfunction()
 
 harden(-fstack-protector-strong "-f(no-)?stack-protector")
-foreach(flag -fstack-clash-protection -fcf-protection)
+# Each where the compiler takes it for its target: x86's control-flow protection, AArch64's
+# branch protection (BTI and return-address signing), as Debian builds each architecture.
+foreach(flag -fstack-clash-protection -fcf-protection -mbranch-protection=standard)
   string(MAKE_C_IDENTIFIER "has${flag}" result)
   check_cxx_compiler_flag(${flag} ${result})
   if(${result})
     string(REGEX REPLACE "^-f" "-f(no-)?" chosen "${flag}")
+    string(REGEX REPLACE "=.*" "" chosen "${chosen}")
     harden(${flag} "${chosen}")
   endif()
 endforeach()

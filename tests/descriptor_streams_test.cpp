@@ -71,7 +71,7 @@ class interrupting_signal {
 public:
     interrupting_signal()
     {
-        struct sigaction action {};
+        struct sigaction action = {};
         action.sa_handler = [](int) { ++delivered; };
         sigemptyset(&action.sa_mask);
         action.sa_flags = 0;
@@ -85,7 +85,7 @@ public:
     static inline std::atomic<int> delivered = 0;
 
 private:
-    struct sigaction previous_ {};
+    struct sigaction previous_ = {};
 };
 
 // A pipe end in non-blocking mode answers EAGAIN while it is not ready: that is no failure.

@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <ostream>
 #include <string>
+#include <utility>
 
 template <typename T>
-concept named_case = requires(const T& c)
-{
-    std::string(c.name);
-};
+concept named_case = std::constructible_from<std::string, decltype(std::declval<const T&>().name)>;
 
 // For INSTANTIATE_TEST_SUITE_P: each test is named after its case.
 inline constexpr auto case_name = [](const auto& info) { return std::string(info.param.name); };
