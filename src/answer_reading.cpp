@@ -2,6 +2,7 @@
 // The reading rule for answers, applied straight to the stream buffer.
 #include "answer_reading.h"
 
+#include <ios>
 #include <streambuf>
 
 #include "bounded_decimal.h"
@@ -41,7 +42,7 @@ public:
     bool take(bounded_decimal& number)
     {
         if (take_sign())
-            number.negate();
+            number.set_negative();
         bool after_point = false;
         for (;; next()) {
             if (is_digit(c_))
@@ -55,7 +56,7 @@ public:
             return number.has_digits();
         next();
         if (take_sign())
-            number.negate_exponent();
+            number.set_exponent_negative();
         bool exponent_digits = false;
         for (; is_digit(c_); next()) {
             number.add_exponent_digit(traits::to_char_type(c_));
@@ -91,6 +92,45 @@ bool skip_white_space(std::streambuf& buffer)
     return !is_end(c);
 }
 
+// Takes the number from the stream buffer; returns the states it calls for.
+template <typename T>
+std::ios_base::iostate take_number(std::streambuf& buffer, T& field,
+                                   rounded<T> (bounded_decimal::*rounding)() const)
+{
+    if (!skip_white_space(buffer))
+        return std::ios_base::eofbit | std::ios_base::failbit;
+    bounded_decimal number;
+    number_scan scan(buffer);
+    const bool whole = scan.take(number);
+    std::ios_base::iostate state = scan.at_end() ? std::ios_base::eofbit : std::ios_base::goodbit;
+    if (!whole) {
+        field = 0;
+        return state | std::ios_base::failbit;
+    }
+    const rounded<T> converted = (number.*rounding)();
+    field = converted.value;
+    return converted.too_large ? state | std::ios_base::failbit : state;
+}
+
+// As formatted input does when its stream buffer throws: the stream goes bad, and the
+// exception is rethrown only if the stream's exceptions() asks for the bad state.
+void mark_bad_after_exception(std::istream& in)
+{
+    const std::ios_base::iostate wanted = in.exceptions();
+    in.exceptions(std::ios_base::goodbit);
+    in.setstate(std::ios_base::badbit);
+    if (!(wanted & std::ios_base::badbit)) {
+        in.exceptions(wanted);
+        return;
+    }
+    // Restoring the mask on a bad stream throws the stream's own failure, not the buffer's.
+    try {
+        in.exceptions(wanted);
+    } catch (const std::ios_base::failure&) {
+    }
+    throw;
+}
+
 template <typename T>
 void read_number(std::istream& in, T& field, rounded<T> (bounded_decimal::*rounding)() const)
 {
@@ -98,22 +138,12 @@ void read_number(std::istream& in, T& field, rounded<T> (bounded_decimal::*round
     const std::istream::sentry ready(in, true);
     if (!ready)
         return;
-    if (!skip_white_space(*in.rdbuf())) {
-        in.setstate(std::ios_base::eofbit | std::ios_base::failbit);
+    std::ios_base::iostate state = std::ios_base::goodbit;
+    try {
+        state = take_number(*in.rdbuf(), field, rounding);
+    } catch (...) {
+        mark_bad_after_exception(in);
         return;
-    }
-    bounded_decimal number;
-    number_scan scan(*in.rdbuf());
-    const bool whole = scan.take(number);
-    std::ios_base::iostate state = scan.at_end() ? std::ios_base::eofbit : std::ios_base::goodbit;
-    if (!whole) {
-        field = 0;
-        state |= std::ios_base::failbit;
-    } else {
-        const rounded<T> converted = (number.*rounding)();
-        field = converted.value;
-        if (converted.too_large)
-            state |= std::ios_base::failbit;
     }
     in.setstate(state);
 }

@@ -5,17 +5,20 @@
 
 #include <istream>
 
-// Skips white space, then takes characters for as long as they continue a number: an
-// optional sign; digits with at most one point, which may come first; once a digit has been
-// taken, e or E, an optional sign and digits. The first character that does not continue it
+// Skips the "C" locale's white space (blank, tab, line feed, vertical tab, form feed, carriage
+// return), then takes characters for as long as they continue a number: an optional sign;
+// digits 0 to 9 with at most one point, which may come first; once a digit has been taken, e
+// or E, an optional sign and digits. The first character that does not continue it
 // is left unread. Then, with the stream states formatted input uses:
 // - an incomplete number (nothing, a sign or a point alone, an e without digits) gives 0 and
 //   the failed state;
 // - a number too large gives the largest finite value with its sign, and the failed state;
 //   one too small gives the nearest value, 0 or a subnormal, and no failure;
-// - meeting the end of input sets the end-of-file state, and the failed one if nothing
-//   was there to read;
-// - a stream not good to begin with is left failed, `field` untouched.
+// - meeting the end of input sets the end-of-file state; met before any number, in white
+//   space or at once, it sets the failed state too and leaves `field` untouched;
+// - a stream not good to begin with is left failed, `field` untouched;
+// - an exception from the stream buffer leaves the stream bad and `field` untouched, and is
+//   thrown on only if the stream's exceptions() asks for the bad state.
 // The point is always ".", whatever the stream's or the process's locale.
 void read_answer(std::istream& in, float& field);
 void read_answer(std::istream& in, double& field);

@@ -13,7 +13,7 @@ namespace {
 
 // With at most this many digits kept, a power of ten beyond it either way leaves the
 // number beyond the largest double or below half the smallest.
-constexpr std::int64_t scale_limit = 2000;
+constexpr std::int64_t written_power_limit = 2000;
 
 locale_t c_locale()
 {
@@ -37,7 +37,7 @@ void bounded_decimal::add_digit(char digit, bool after_point)
     if (kept_ == 0 && digit == '0') {
         // A leading zero is no significant digit; after the point it still moves the rest.
         if (after_point)
-            --scale_;
+            scale_ = std::max(scale_ - 1, -scale_limit);
         return;
     }
     if (kept_ < kept_digits) {
@@ -48,7 +48,7 @@ void bounded_decimal::add_digit(char digit, bool after_point)
     }
     dropped_non_zero_ = dropped_non_zero_ || digit != '0';
     if (!after_point)
-        ++scale_;
+        scale_ = std::min(scale_ + 1, scale_limit);
 }
 
 void bounded_decimal::add_exponent_digit(char digit)
@@ -75,7 +75,7 @@ void bounded_decimal::write(text& out) const
     if (scale != 0) {
         *at++ = 'e';
         at = std::to_chars(at, out.data() + out.size() - 1,
-                           std::clamp(scale, -scale_limit, scale_limit))
+                           std::clamp(scale, -written_power_limit, written_power_limit))
                  .ptr;
     }
     *at = '\0';

@@ -15,10 +15,10 @@ struct rounded {
 
 class bounded_decimal {
 public:
-    void negate() { negative_ = true; }
+    void set_negative() { negative_ = true; }
     // A digit of the number itself, before or after its point.
     void add_digit(char digit, bool after_point);
-    void negate_exponent() { exponent_negative_ = true; }
+    void set_exponent_negative() { exponent_negative_ = true; }
     void add_exponent_digit(char digit);
 
     bool has_digits() const { return has_digits_; }
@@ -28,11 +28,15 @@ public:
     rounded<double> to_double() const;
 
 private:
-    // A value halfway between two doubles has at most 767 significant digits, so once that
+    // A value halfway between two doubles has at most 768 significant digits, so once that
     // many are kept, the rest matter only in whether any of them is non-zero.
     static constexpr std::size_t kept_digits = 768;
-    // Past this an exponent already puts any number far out of double's range either way.
-    static constexpr std::int64_t exponent_limit = 1'000'000'000'000;
+    // The power of ten the digits give stops growing here, so that adding the exponent cannot
+    // overflow: an answer of more digits would take days to send at a gigabyte a second.
+    static constexpr std::int64_t scale_limit = 1'000'000'000'000'000;
+    // Past this an exponent puts any number of fewer digits than `scale_limit` far out of
+    // double's range either way.
+    static constexpr std::int64_t exponent_limit = 10 * scale_limit;
 
     // The sign, the kept digits, a trailing 1 standing for any non-zero digit dropped, and a
     // power of ten, written for the C library to convert.

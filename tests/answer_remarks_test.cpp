@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "dialogue/answer_remarks.h"
+#include "named_cases.h"
 #include "test_support.h"
 
 namespace {
@@ -172,16 +173,28 @@ TEST(RemarkNotANumber, FallsInNoBand)
     }
 }
 
-class FreeEntry : public testing::TestWithParam<std::string> {};
+struct zero_case {
+    const char* name;
+    std::string typed;
+};
+
+class FreeEntry : public testing::TestWithParam<zero_case> {};
 
 TEST_P(FreeEntry, TypedZeroDrawsTheCheerOnTheLineAfterTheAnswer)
 {
-    const dialogue_run run = run_dialogue_on(GetParam() + "\n30 3 4 2 20 25\nn\n");
+    const dialogue_run run = run_dialogue_on(GetParam().typed + "\n30 3 4 2 20 25\nn\n");
     const std::string expected = prompt(questions[0]) + expected_cheer + prompt(questions[1]);
     EXPECT_NE(run.output.find(expected), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zeroes, FreeEntry, testing::Values("0", "-0", "0.0", "+0e5"));
+const zero_case zero_cases[] = {
+    {"Zero", "0"},
+    {"MinusZero", "-0"},
+    {"ZeroWithDecimals", "0.0"},
+    {"SignedZeroWithExponent", "+0e5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Zeroes, FreeEntry, testing::ValuesIn(zero_cases), case_name);
 
 struct typed_cover_case {
     const char* typed;

@@ -16,6 +16,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "answer_reading.h"
 #include "console/descriptor_input.h"
 #include "console/descriptor_output.h"
 #include "console/group_thousands.h"
@@ -303,6 +304,27 @@ TEST(DescriptorInput, ByteFFIsACharacterLikeAnyOther)
     EXPECT_EQ(in.get(), 0xFF);
     EXPECT_EQ(in.get(), 'y');
     EXPECT_EQ(in.get(), std::istream::traits_type::eof());
+}
+
+// Over a file, so that each read(2) fills the buffer whole.
+TEST(DescriptorInput, NumberSplitAcrossTheBufferReadsWhole)
+{
+    const scratch_folder scratch("split");
+    const std::string padding(descriptor_input::capacity - 2, ' ');
+    write_file(scratch.path() / "in", padding + "1.5e3 7");
+    const int fd = open((scratch.path() / "in").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    std::ostringstream shown;
+    descriptor_input buffer(fd, shown);
+    std::istream in(&buffer);
+    double first = 0;
+    float second = 0;
+    read_answer(in, first);
+    read_answer(in, second);
+    close(fd);
+    EXPECT_EQ(first, 1500);
+    EXPECT_EQ(second, 7);
+    EXPECT_EQ(in.rdstate(), std::ios_base::eofbit);
 }
 
 TEST(DescriptorInput, ReadErrorFailsTheStream)

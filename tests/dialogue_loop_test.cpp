@@ -6,8 +6,8 @@
 #include <optional>
 #include <sstream>
 #include <streambuf>
-#include <vector>
 
+#include "blank_ctype.h"
 #include "named_cases.h"
 #include "test_support.h"
 
@@ -51,27 +51,10 @@ TEST(DialogueLoop, ReadsAFullStopAsTheDecimalPointWhateverTheStreamsLocale)
     EXPECT_EQ(status, 1) << "the comma cannot start the next answer";
 }
 
-// A locale's own idea of white space: this one takes the letter x for a blank.
-class x_is_blank : public std::ctype<char> {
-public:
-    x_is_blank() : std::ctype<char>(table()) {}
-
-private:
-    static const mask* table()
-    {
-        static const std::vector<mask> marks = [] {
-            std::vector<mask> classic(classic_table(), classic_table() + table_size);
-            classic['x'] |= space;
-            return classic;
-        }();
-        return marks.data();
-    }
-};
-
 TEST(DialogueLoop, ReadsTheReplyInTheClassicLocaleWhateverTheCallersIs)
 {
     const std::locale before =
-        std::locale::global(std::locale(std::locale::classic(), new x_is_blank));
+        std::locale::global(std::locale(std::locale::classic(), new counts_as_blank<'x'>));
     std::istringstream in(typical_answers + "xy\n" + typical_answers + "n\n");
     std::ostringstream out;
     const int status = run_dialogue(in, out);

@@ -295,6 +295,18 @@ TEST(Program, CommaDecimalLocaleChangesNoByte)
     EXPECT_EQ(comma.exit_status, 1) << "the comma cannot start the next answer";
 }
 
+// A locale the environment names but the system lacks changes nothing either: the number
+// reader's own locale is the "C" one, never the environment's.
+TEST(Program, MissingLocaleChangesNoByte)
+{
+    const std::string input = typical_answers + "n\n";
+    const program_result missing =
+        run_program({.input = input, .environment = {{"LC_ALL", "xx_XX.UTF-8"}}});
+    EXPECT_EQ(missing.signal_number, std::nullopt);
+    EXPECT_EQ(missing.exit_status, 0);
+    EXPECT_EQ(missing.output, typical_cycle);
+}
+
 // What the terminal shows: the transcript with each typed answer echoed after its prompt.
 std::string typical_screen()
 {

@@ -4,24 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <fcntl.h>
 #include <istream>
 #include <iterator>
 #include <limits>
 #include <locale>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <streambuf>
 #include <string>
-#include <unistd.h>
+#include <tuple>
 #include <vector>
 
 #include "answer_reading.h"
-#include "console/descriptor_input.h"
+#include "blank_ctype.h"
 #include "named_cases.h"
-#include "test_support.h"
 
 namespace {
 
@@ -77,13 +76,17 @@ std::string rest_of(std::istream& in)
     return {std::istreambuf_iterator<char>(in.rdbuf()), {}};
 }
 
+// What every field holds before the read, so that a field left untouched shows apart from
+// one set to 0.
+constexpr double before = 42;
+
 // Reads into a field of the given precision with `read`, which takes the stream and the field.
 template <typename Read>
 reading read_with(std::istream& in, precision p, Read read)
 {
-    double value = 0;
+    double value = before;
     if (p == precision::single) {
-        float field = 0;
+        float field = before;
         read(in, field);
         value = field;
     } else {
@@ -154,6 +157,10 @@ const rule_case rule_cases[] = {
     {"InfinityLetterIsLeft", "5i ", single, {5, good, "i "}},
     {"NanLetterIsLeft", "5n ", single, {5, good, "n "}},
     {"CommaIsLeft", "1,5 ", single, {1, good, ",5 "}},
+    // The bytes beside the digits are no digits.
+    {"ColonIsNoDigit", "5:3 ", single, {5, good, ":3 "}},
+    {"SlashIsNoDigit", "5/3 ", twice, {5, good, "/3 "}},
+    {"OnlyEStartsAnExponent", "2d1 ", single, {2, good, "d1 "}},
     {"Inf", "inf ", single, {0, fail, "inf "}},
     {"Nan", "nan ", twice, {0, fail, "nan "}},
     {"Word", "free ", single, {0, fail, "free "}},
@@ -179,12 +186,28 @@ const rule_case rule_cases[] = {
     {"DoubleUnderflowIsZero", "1e-400 ", twice, {0, good, " "}},
     {"DoubleSubnormal", "5e-324 ", twice, {double_subnormal, good, " "}},
     {"EveryKindOfWhiteSpaceIsSkipped", " \t\r\n\v\f5 ", single, {5, good, " "}},
+    {"NulIsNoWhiteSpace",
+     std::string("\0"
+                 "5 ",
+                 3),
+     single,
+     {0, fail,
+      std::string("\0"
+                  "5 ",
+                  3)}},
+    {"NoBreakSpaceByteIsNoWhiteSpace",
+     "\xa0"
+     "5 ",
+     twice,
+     {0, fail,
+      "\xa0"
+      "5 "}},
     {"ByteFFIsAByte", "\xff ", single, {0, fail, "\xff "}},
     {"EndRightAfterNumber", "25", twice, {25, eof, ""}},
     {"EndInExponent", "5e", single, {0, eof | fail, ""}},
     {"EndAfterSign", "-", single, {0, eof | fail, ""}},
-    {"EndInWhiteSpace", " \n\t", single, {0, eof | fail, ""}},
-    {"NoInput", "", twice, {0, eof | fail, ""}},
+    {"EndInWhiteSpace", " \n\t", single, {before, eof | fail, ""}},
+    {"NoInput", "", twice, {before, eof | fail, ""}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadingRule, testing::ValuesIn(rule_cases), case_name);
@@ -240,79 +263,162 @@ TEST(ReadingReference, AgreesWithTheLibrarysExtractionWhereThatFollowsTheRule)
     }
 }
 
-// A number exactly halfway between two neighbours of the precision, the lower one even.
+// A number exactly halfway between two neighbours of the precision: an odd multiple of a
+// power of two, odd_multiple / 2^binary_places, which has that many decimal places.
 struct tie_case {
     const char* name;
     precision field;
-    std::string digits;
-    std::string exponent;
-    double even_below;
-    double odd_above;
+    std::uint64_t odd_multiple;
+    int binary_places;
+    std::size_t significant_digits;
+    double below;
+    double above;
+    double even;
 };
 
-class Tie : public testing::TestWithParam<tie_case> {};
-
-// Enough digits that a reader keeping a fixed number of them would not see the tail.
-const std::string million_zeros(1'000'000, '0');
-
-TEST_P(Tie, RoundsToEvenUnlessADigitFarOnTipsIt)
+// The decimal digits of odd_multiple * 5^binary_places, a tie's digits without its point.
+std::string tie_digits(const tie_case& c)
 {
-    const tie_case& c = GetParam();
-    EXPECT_EQ(read_whole(c.digits + c.exponent + " ", c.field), (reading{c.even_below, good, " "}));
-    EXPECT_EQ(read_whole(c.digits + "." + million_zeros + "1" + c.exponent + " ", c.field),
-              (reading{c.odd_above, good, " "}));
-}
-
-// The decimal digits of 5 to the power `n`.
-std::string power_of_five(int n)
-{
-    std::string reversed = "1";
-    for (int i = 0; i < n; ++i) {
+    std::string reversed;
+    for (std::uint64_t rest = c.odd_multiple; rest > 0; rest /= 10)
+        reversed += static_cast<char>('0' + rest % 10);
+    for (int i = 0; i < c.binary_places; ++i) {
         int carry = 0;
         for (char& digit : reversed) {
             const int product = (digit - '0') * 5 + carry;
             digit = static_cast<char>('0' + product % 10);
             carry = product / 10;
         }
-        if (carry > 0)
-            reversed += static_cast<char>('0' + carry);
+        for (; carry > 0; carry /= 10)
+            reversed += static_cast<char>('0' + carry % 10);
     }
     return {reversed.rbegin(), reversed.rend()};
 }
 
+// The tie's digits, then `more` after a point, then the power of ten that places them.
+std::string tie_answer(const tie_case& c, const std::string& digits, const std::string& more)
+{
+    const std::string exponent = c.binary_places == 0 ? "" : "e-" + std::to_string(c.binary_places);
+    return digits + "." + more + exponent + " ";
+}
+
+class Tie : public testing::TestWithParam<tie_case> {};
+
+TEST_P(Tie, GoesToTheEvenNeighbour)
+{
+    const tie_case& c = GetParam();
+    const std::string digits = tie_digits(c);
+    ASSERT_EQ(digits.size(), c.significant_digits);
+    EXPECT_EQ(read_whole(tie_answer(c, digits, ""), c.field), (reading{c.even, good, " "}));
+}
+
+TEST_P(Tie, IsTippedUpByANonZeroDigitFarOn)
+{
+    const tie_case& c = GetParam();
+    const std::string far_on = std::string(1'000'000, '0') + "1";
+    EXPECT_EQ(read_whole(tie_answer(c, tie_digits(c), far_on), c.field),
+              (reading{c.above, good, " "}));
+}
+
+// The first digit past those kept is the one that tips the tie, and zeros follow it.
+TEST_P(Tie, IsTippedUpByTheFirstDigitNotKeptThoughZerosFollow)
+{
+    const tie_case& c = GetParam();
+    const std::string digits = tie_digits(c);
+    const std::size_t kept = 768;
+    const std::string tail = std::string(kept - digits.size(), '0') + "10";
+    EXPECT_EQ(read_whole(tie_answer(c, digits, tail), c.field), (reading{c.above, good, " "}));
+}
+
+TEST_P(Tie, GoesDownWhenJustBelow)
+{
+    const tie_case& c = GetParam();
+    std::string digits = tie_digits(c);
+    --digits.back();
+    EXPECT_EQ(read_whole(tie_answer(c, digits, std::string(1000, '9')), c.field),
+              (reading{c.below, good, " "}));
+}
+
+constexpr double single_min_normal = FLT_MIN;
+constexpr double double_min_normal = DBL_MIN;
+
 const tie_case tie_cases[] = {
-    {"Single", single, "16777217", "", 16777216, 16777218},
-    {"Double", twice, "9007199254740993", "", 9007199254740992.0, 9007199254740994.0},
-    // Halfway between two and three times the smallest subnormal, 5 / 2 to the power 150 or
-    // 1075: the longest ties there are, of 106 and 752 significant digits.
-    {"SingleSubnormal", single, power_of_five(151), "e-150", 2 * single_subnormal,
-     3 * single_subnormal},
-    {"DoubleSubnormal", twice, power_of_five(1076), "e-1075", 2 * double_subnormal,
-     3 * double_subnormal},
+    {"Single", single, 16777217, 0, 8, 16777216, 16777218, 16777216},
+    {"Double", twice, 9007199254740993, 0, 16, 9007199254740992.0, 9007199254740994.0,
+     9007199254740992.0},
+    // Halfway between two and three times the smallest subnormal.
+    {"SingleSubnormal", single, 5, 150, 106, 2 * single_subnormal, 3 * single_subnormal,
+     2 * single_subnormal},
+    {"DoubleSubnormal", twice, 5, 1075, 753, 2 * double_subnormal, 3 * double_subnormal,
+     2 * double_subnormal},
+    // Halfway between the largest value below twice the smallest normal and that: the longest
+    // ties there are, of 113 and 768 significant digits.
+    {"SingleLongest", single, (1u << 25) - 1, 150, 113, 2 * single_min_normal - single_subnormal,
+     2 * single_min_normal, 2 * single_min_normal},
+    {"DoubleLongest", twice, (std::uint64_t{1} << 54) - 1, 1075, 768,
+     2 * double_min_normal - double_subnormal, 2 * double_min_normal, 2 * double_min_normal},
 };
 
 INSTANTIATE_TEST_SUITE_P(Precisions, Tie, testing::ValuesIn(tie_cases), case_name);
 
-// However long, an answer is read in full, and split at every byte too.
-const rule_case long_answer_cases[] = {
-    {"MillionLeadingZeros", million_zeros + "25 ", single, {25, good, " "}},
-    {"MillionZerosAfterThePoint", "0." + million_zeros + "1e1000002 ", twice, {10, good, " "}},
-    {"MillionDigitExponent", "1e" + million_zeros + "5 ", twice, {1e5, good, " "}},
-    {"MillionDigitExponentTooLarge",
-     "1e" + std::string(1'000'000, '9') + " ",
-     single,
-     {flt_max, fail, " "}},
-    {"MillionDigitExponentTooSmall",
-     "1e-" + std::string(1'000'000, '9') + " ",
-     twice,
-     {0, good, " "}},
-    {"MillionDigitsCancelledByExponent",
-     "1" + million_zeros + "e-1000000 ",
-     single,
-     {1, good, " "}},
+// An answer too long to spell out: `head`, `length` times `fill`, then `tail`.
+struct long_answer_case {
+    const char* name;
+    std::string head;
+    char fill;
+    std::size_t length;
+    std::string tail;
+    precision field;
+    reading expected;
 };
 
-INSTANTIATE_TEST_SUITE_P(LongAnswers, ReadingRule, testing::ValuesIn(long_answer_cases), case_name);
+class LongAnswer : public testing::TestWithParam<long_answer_case> {};
+
+// However long, an answer is read in full, and split at every byte too.
+TEST_P(LongAnswer, GivesThisValueStateAndRestWholeOrSplitAtEveryByte)
+{
+    const long_answer_case& c = GetParam();
+    const std::string input = c.head + std::string(c.length, c.fill) + c.tail;
+    EXPECT_EQ(read_whole(input, c.field), c.expected);
+    EXPECT_EQ(read_trickled(input, c.field), c.expected);
+}
+
+constexpr std::size_t million = 1'000'000;
+
+const long_answer_case long_answer_cases[] = {
+    {"MillionLeadingZeros", "", '0', million, "25 ", single, {25, good, " "}},
+    {"MillionZerosAfterThePoint", "0.", '0', million, "1e1000002 ", twice, {10, good, " "}},
+    {"MillionDigitExponent", "1e", '0', million, "5 ", twice, {1e5, good, " "}},
+    {"MillionDigitExponentTooLarge", "1e", '9', million, " ", single, {flt_max, fail, " "}},
+    {"MillionDigitExponentTooSmall", "1e-", '9', million, " ", twice, {0, good, " "}},
+    {"MillionDigitsCancelledByExponent", "1", '0', million, "e-1000000 ", single, {1, good, " "}},
+    // An exponent of more than ten million digits' worth still counts in full.
+    {"TenMillionZerosCancelledByExponent",
+     "0.",
+     '0',
+     10 * million,
+     "1e10000002 ",
+     twice,
+     {10, good, " "}},
+    // Many digits kept and a huge negative exponent: the power of ten written for the
+    // conversion is bounded below as well as above.
+    {"ManyDigitsTimesAHugeNegativePower",
+     "0.",
+     '1',
+     800,
+     "e-99999999999999 ",
+     twice,
+     {0, good, " "}},
+    {"ManyDigitsTimesAHugeNegativePowerInSingle",
+     "0.",
+     '1',
+     800,
+     "e-99999999999999 ",
+     single,
+     {0, good, " "}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LongAnswer, testing::ValuesIn(long_answer_cases), case_name);
 
 // A numeric punctuation whose decimal point is a comma, as some environments' locales have.
 class comma_point : public std::numpunct<char> {
@@ -347,25 +453,119 @@ TEST(ReadingState, StreamNotGoodIsLeftAloneAndFailed)
     EXPECT_EQ(rest_of(in), "5");
 }
 
-// Through the program's own input buffer, over a file, so that each read(2) fills it whole.
-TEST(ReadingBuffer, NumberSplitAcrossTheInputBufferReadsWhole)
+TEST(ReadingSentry, SkipsOnlyItsOwnWhiteSpaceWhateverTheStreamsCtype)
 {
-    const scratch_folder scratch("split");
-    const std::string padding(descriptor_input::capacity - 2, ' ');
-    write_file(scratch.path() / "in", padding + "1.5e3 7");
-    const int fd = open((scratch.path() / "in").c_str(), O_RDONLY);
-    ASSERT_GE(fd, 0);
-    std::ostringstream shown;
-    descriptor_input buffer(fd, shown);
-    std::istream in(&buffer);
-    double first = 0;
-    float second = 0;
-    read_answer(in, first);
-    read_answer(in, second);
-    close(fd);
-    EXPECT_EQ(first, 1500);
-    EXPECT_EQ(second, 7);
-    EXPECT_EQ(in.rdstate(), eof);
+    std::istringstream in(",5 ");
+    in.imbue(std::locale(std::locale::classic(), new counts_as_blank<','>));
+    EXPECT_EQ(read_with(in, twice, program_reads), (reading{0, fail, ",5 "}));
 }
+
+// Counts the flushes asked of it.
+class flush_counter : public std::streambuf {
+public:
+    int flushes = 0;
+
+protected:
+    int sync() override
+    {
+        ++flushes;
+        return 0;
+    }
+};
+
+// Hands out its text a byte at a time, as trickle_buffer does, and notes how often the tied
+// output had been flushed when it was first asked for input.
+class watched_input : public trickle_buffer {
+public:
+    watched_input(std::string text, const flush_counter& tied)
+        : trickle_buffer(std::move(text)), tied_(tied)
+    {
+    }
+
+    int flushes_before_first_read = -1;
+
+protected:
+    int_type underflow() override
+    {
+        if (flushes_before_first_read < 0)
+            flushes_before_first_read = tied_.flushes;
+        return trickle_buffer::underflow();
+    }
+
+private:
+    const flush_counter& tied_;
+};
+
+TEST(ReadingSentry, FlushesTheTiedStreamOnceBeforeTheRead)
+{
+    flush_counter shown;
+    std::ostream out(&shown);
+    watched_input typed("5 ", shown);
+    std::istream in(&typed);
+    in.tie(&out);
+    EXPECT_EQ(read_with(in, single, program_reads), (reading{5, good, " "}));
+    EXPECT_EQ(typed.flushes_before_first_read, 1);
+    EXPECT_EQ(shown.flushes, 1);
+}
+
+// A device gone in mid-number: the buffer hands out "5" and then throws.
+class failing_device : public trickle_buffer {
+public:
+    failing_device() : trickle_buffer("5") {}
+
+protected:
+    int_type underflow() override
+    {
+        const int_type c = trickle_buffer::underflow();
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            throw std::runtime_error("device gone");
+        return c;
+    }
+};
+
+struct device_failure_case {
+    const char* name;
+    std::ios_base::iostate exceptions;
+    bool thrown_on;
+};
+
+class DeviceFailure : public testing::TestWithParam<device_failure_case> {};
+
+// What a read through a failing device leaves: the field, the state, and whether the
+// device's own exception came through.
+template <typename Read>
+std::tuple<double, std::ios_base::iostate, bool> read_from_failing_device(
+    std::ios_base::iostate exceptions, Read read)
+{
+    failing_device device;
+    std::istream in(&device);
+    in.exceptions(exceptions);
+    double field = before;
+    bool thrown = false;
+    try {
+        read(in, field);
+    } catch (const std::runtime_error&) {
+        thrown = true;
+    }
+    EXPECT_EQ(in.exceptions(), exceptions) << "the stream's exception mask must stand";
+    return {field, in.rdstate(), thrown};
+}
+
+TEST_P(DeviceFailure, LeavesTheStreamBadAndTheFieldUntouched)
+{
+    const device_failure_case& c = GetParam();
+    const auto got = read_from_failing_device(c.exceptions, program_reads);
+    EXPECT_EQ(got, std::make_tuple(before, std::ios_base::badbit, c.thrown_on));
+    EXPECT_EQ(got, read_from_failing_device(c.exceptions, library_reads))
+        << "formatted input does otherwise";
+}
+
+const device_failure_case device_failure_cases[] = {
+    {"NoExceptionsAsked", std::ios_base::goodbit, false},
+    {"ExceptionsOnFailure", std::ios_base::failbit | std::ios_base::eofbit, false},
+    {"ExceptionsOnBadState", std::ios_base::badbit, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeviceFailure, testing::ValuesIn(device_failure_cases), case_name);
 
 }  // namespace
