@@ -24,10 +24,12 @@ function(harden flags chosen)
 endfunction()
 
 harden(-fstack-protector-strong "-f(no-)?stack-protector")
-# Each where the compiler takes it for its target: x86's control-flow protection, AArch64's
-# branch protection (BTI and return-address signing), as Debian builds each architecture.
+# Each where the compiler takes it for its target without a word: x86's control-flow
+# protection, AArch64's branch protection (BTI and return-address signing), as Debian builds
+# each architecture. clang only warns of a flag that is not for its target.
+set(CMAKE_REQUIRED_FLAGS -Werror)
 foreach(flag -fstack-clash-protection -fcf-protection -mbranch-protection=standard)
-  string(MAKE_C_IDENTIFIER "has${flag}" result)
+  string(MAKE_C_IDENTIFIER "takes${flag}" result)
   check_cxx_compiler_flag(${flag} ${result})
   if(${result})
     string(REGEX REPLACE "^-f" "-f(no-)?" chosen "${flag}")
@@ -35,6 +37,7 @@ foreach(flag -fstack-clash-protection -fcf-protection -mbranch-protection=standa
     harden(${flag} "${chosen}")
   endif()
 endforeach()
+unset(CMAKE_REQUIRED_FLAGS)
 
 # Fortification needs the optimiser, and a compiler that defines it of its own accord when
 # optimising (as some distributions' do) has chosen already. Asked afresh at every configure,

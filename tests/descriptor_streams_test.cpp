@@ -21,6 +21,7 @@
 #include "console/descriptor_output.h"
 #include "console/group_thousands.h"
 #include "dialogue_loop.h"
+#include "flush_counter.h"
 #include "named_cases.h"
 #include "test_support.h"
 
@@ -242,19 +243,6 @@ TEST(DescriptorOutput, WritesEveryByteThroughInterruptedAndPartialWrites)
     EXPECT_EQ(received.size(), sent.size());
     EXPECT_TRUE(received == sent) << "bytes lost or out of order";
 }
-
-// Counts how often the stream it serves is flushed.
-class flush_counter : public std::stringbuf {
-public:
-    int flushes = 0;
-
-protected:
-    int sync() override
-    {
-        ++flushes;
-        return 0;
-    }
-};
 
 TEST(DescriptorInput, FlushesTheShownStreamOnlyBeforeItMustRead)
 {

@@ -20,6 +20,7 @@
 
 #include "answer_reading.h"
 #include "blank_ctype.h"
+#include "flush_counter.h"
 #include "named_cases.h"
 
 namespace {
@@ -459,19 +460,6 @@ TEST(ReadingSentry, SkipsOnlyItsOwnWhiteSpaceWhateverTheStreamsCtype)
     in.imbue(std::locale(std::locale::classic(), new counts_as_blank<','>));
     EXPECT_EQ(read_with(in, twice, program_reads), (reading{0, fail, ",5 "}));
 }
-
-// Counts the flushes asked of it.
-class flush_counter : public std::streambuf {
-public:
-    int flushes = 0;
-
-protected:
-    int sync() override
-    {
-        ++flushes;
-        return 0;
-    }
-};
 
 // Hands out its text a byte at a time, as trickle_buffer does, and notes how often the tied
 // output had been flushed when it was first asked for input.
