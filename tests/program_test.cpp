@@ -263,7 +263,9 @@ TEST(Program, HundredMillionDigitAnswerIsReadInConstantMemory)
     // Five, then a tail that changes nothing at this precision but must all be read.
     const long long_answer = peak_memory_kib(
         "{ printf 5.; head -c 100000000 /dev/zero | tr '\\0' 0; printf '1 30 3 4 2 20 25 n'; }");
-    EXPECT_LE(long_answer, plain + 1024);
+    // Keeping the answer would take 100 MB. The sanitizers' runtime grows by itself over so
+    // long a run: by 1.2 MB with g++ 14's AddressSanitizer.
+    EXPECT_LE(long_answer, plain + 4096);
 }
 
 // A locale whose decimal point is a comma, built into the build tree by localedef.
