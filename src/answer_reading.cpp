@@ -3,9 +3,14 @@
 #include "answer_reading.h"
 
 #include <ios>
+#include <istream>
 #include <streambuf>
 
 #include "bounded_decimal.h"
+
+#ifdef __GLIBCXX__
+#include <cxxabi.h>
+#endif
 
 namespace {
 
@@ -92,13 +97,11 @@ bool skip_white_space(std::streambuf& buffer)
     return !is_end(c);
 }
 
-// Takes the number from the stream buffer; returns the states it calls for.
+// Takes the number, which starts at the buffer's next character; returns the states it calls for.
 template <typename T>
 std::ios_base::iostate take_number(std::streambuf& buffer, T& field,
                                    rounded<T> (bounded_decimal::*rounding)() const)
 {
-    if (!skip_white_space(buffer))
-        return std::ios_base::eofbit | std::ios_base::failbit;
     bounded_decimal number;
     number_scan scan(buffer);
     const bool whole = scan.take(number);
@@ -112,23 +115,42 @@ std::ios_base::iostate take_number(std::streambuf& buffer, T& field,
     return converted.too_large ? state | std::ios_base::failbit : state;
 }
 
-// As formatted input does when its stream buffer throws: the stream goes bad, and the
-// exception is rethrown only if the stream's exceptions() asks for the bad state.
-void mark_bad_after_exception(std::istream& in)
+// Sets the bad state without the stream throwing its own failure for it.
+void set_bad_quietly(std::istream& in)
 {
     const std::ios_base::iostate wanted = in.exceptions();
     in.exceptions(std::ios_base::goodbit);
     in.setstate(std::ios_base::badbit);
-    if (!(wanted & std::ios_base::badbit)) {
-        in.exceptions(wanted);
-        return;
-    }
     // Restoring the mask on a bad stream throws the stream's own failure, not the buffer's.
     try {
         in.exceptions(wanted);
     } catch (const std::ios_base::failure&) {
     }
-    throw;
+}
+
+// Runs `step`, which reads the stream buffer, as formatted input does: if the buffer throws,
+// the stream goes bad, and the exception goes on only if the stream's exceptions() asks for
+// the bad state. A thread's cancellation always goes on, or the process would abort. False
+// when the buffer threw.
+template <typename Step>
+bool survives_buffer(std::istream& in, Step step)
+{
+    try {
+        step();
+        return true;
+    }
+#ifdef __GLIBCXX__
+    catch (const abi::__forced_unwind&) {
+        set_bad_quietly(in);
+        throw;
+    }
+#endif
+    catch (...) {
+        set_bad_quietly(in);
+        if (in.exceptions() & std::ios_base::badbit)
+            throw;
+        return false;
+    }
 }
 
 template <typename T>
@@ -138,14 +160,21 @@ void read_number(std::istream& in, T& field, rounded<T> (bounded_decimal::*round
     const std::istream::sentry ready(in, true);
     if (!ready)
         return;
-    std::ios_base::iostate state = std::ios_base::goodbit;
-    try {
-        state = take_number(*in.rdbuf(), field, rounding);
-    } catch (...) {
-        mark_bad_after_exception(in);
+    std::streambuf& buffer = *in.rdbuf();
+    bool found = false;
+    // A buffer that throws before the number starts fails the read too, as it does in the
+    // sentry of formatted input, which skips the white space there.
+    if (!survives_buffer(in, [&] { found = skip_white_space(buffer); })) {
+        in.setstate(std::ios_base::failbit);
         return;
     }
-    in.setstate(state);
+    if (!found) {
+        in.setstate(std::ios_base::eofbit | std::ios_base::failbit);
+        return;
+    }
+    std::ios_base::iostate state = std::ios_base::goodbit;
+    if (survives_buffer(in, [&] { state = take_number(buffer, field, rounding); }))
+        in.setstate(state);
 }
 
 }  // namespace

@@ -18,7 +18,10 @@
 //   space or at once, it sets the failed state too and leaves `field` untouched;
 // - a stream not good to begin with is left failed, `field` untouched;
 // - an exception from the stream buffer leaves the stream bad and `field` untouched, and is
-//   thrown on only if the stream's exceptions() asks for the bad state.
+//   thrown on only if the stream's exceptions() asks for the bad state; thrown before the
+//   number starts (at the first character or in white space), it fails the read too, which
+//   then throws the stream's own failure if exceptions() asks for the failed state alone;
+//   a thread's cancellation leaves the stream bad and always goes on.
 // The point is always ".", whatever the stream's or the process's locale.
 void read_answer(std::istream& in, float& field);
 void read_answer(std::istream& in, double& field);

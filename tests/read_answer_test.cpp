@@ -12,16 +12,14 @@
 #include <locale>
 #include <random>
 #include <sstream>
-#include <stdexcept>
-#include <streambuf>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "answer_reading.h"
 #include "blank_ctype.h"
 #include "flush_counter.h"
 #include "named_cases.h"
+#include "trickle_buffer.h"
 
 namespace {
 
@@ -49,28 +47,6 @@ std::ostream& operator<<(std::ostream& os, const reading& r)
     return os << "value " << std::hexfloat << r.value << ", state " << r.state << ", rest \""
               << r.rest << '"';
 }
-
-// Hands out one character at each underflow, so that a number is split at every byte.
-class trickle_buffer : public std::streambuf {
-public:
-    explicit trickle_buffer(std::string text) : text_(std::move(text)) {}
-
-protected:
-    int_type underflow() override
-    {
-        if (gptr() < egptr())
-            return traits_type::to_int_type(*gptr());
-        if (next_ == text_.size())
-            return traits_type::eof();
-        char* at = text_.data() + next_++;
-        setg(at, at, at + 1);
-        return traits_type::to_int_type(*at);
-    }
-
-private:
-    std::string text_;
-    std::size_t next_ = 0;
-};
 
 std::string rest_of(std::istream& in)
 {
@@ -495,65 +471,5 @@ TEST(ReadingSentry, FlushesTheTiedStreamOnceBeforeTheRead)
     EXPECT_EQ(typed.flushes_before_first_read, 1);
     EXPECT_EQ(shown.flushes, 1);
 }
-
-// A device gone in mid-number: the buffer hands out "5" and then throws.
-class failing_device : public trickle_buffer {
-public:
-    failing_device() : trickle_buffer("5") {}
-
-protected:
-    int_type underflow() override
-    {
-        const int_type c = trickle_buffer::underflow();
-        if (traits_type::eq_int_type(c, traits_type::eof()))
-            throw std::runtime_error("device gone");
-        return c;
-    }
-};
-
-struct device_failure_case {
-    const char* name;
-    std::ios_base::iostate exceptions;
-    bool thrown_on;
-};
-
-class DeviceFailure : public testing::TestWithParam<device_failure_case> {};
-
-// What a read through a failing device leaves: the field, the state, and whether the
-// device's own exception came through.
-template <typename Read>
-std::tuple<double, std::ios_base::iostate, bool> read_from_failing_device(
-    std::ios_base::iostate exceptions, Read read)
-{
-    failing_device device;
-    std::istream in(&device);
-    in.exceptions(exceptions);
-    double field = before;
-    bool thrown = false;
-    try {
-        read(in, field);
-    } catch (const std::runtime_error&) {
-        thrown = true;
-    }
-    EXPECT_EQ(in.exceptions(), exceptions) << "the stream's exception mask must stand";
-    return {field, in.rdstate(), thrown};
-}
-
-TEST_P(DeviceFailure, LeavesTheStreamBadAndTheFieldUntouched)
-{
-    const device_failure_case& c = GetParam();
-    const auto got = read_from_failing_device(c.exceptions, program_reads);
-    EXPECT_EQ(got, std::make_tuple(before, std::ios_base::badbit, c.thrown_on));
-    EXPECT_EQ(got, read_from_failing_device(c.exceptions, library_reads))
-        << "formatted input does otherwise";
-}
-
-const device_failure_case device_failure_cases[] = {
-    {"NoExceptionsAsked", std::ios_base::goodbit, false},
-    {"ExceptionsOnFailure", std::ios_base::failbit | std::ios_base::eofbit, false},
-    {"ExceptionsOnBadState", std::ios_base::badbit, true},
-};
-
-INSTANTIATE_TEST_SUITE_P(Cases, DeviceFailure, testing::ValuesIn(device_failure_cases), case_name);
 
 }  // namespace
