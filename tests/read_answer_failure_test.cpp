@@ -128,14 +128,18 @@ const device_failure_case device_failure_cases[] = {
     {"AtTheFirstReadExceptionsOnBadState", "", bad, {before, bad, escaped::device_gone}},
     {"InBlanks", " \t\n", good, {before, bad | fail, escaped::nothing}},
     {"InBlanksExceptionsOnEnd", " \t\n", eof, {before, bad | fail, escaped::nothing}},
-    {"InBlanksExceptionsOnFailure", " \t\n", fail | eof,
+    {"InBlanksExceptionsOnFailure",
+     " \t\n",
+     fail | eof,
      {before, bad | fail, escaped::stream_failure}},
     {"InBlanksExceptionsOnEveryState", " ", bad | fail | eof, {before, bad, escaped::device_gone}},
     // Once the number has started, the stream goes bad alone.
     {"MidNumber", " 5", good, {before, bad, escaped::nothing}},
     {"MidNumberExceptionsOnFailure", "5", fail | eof, {before, bad, escaped::nothing}},
     {"MidNumberExceptionsOnBadState", "5", bad, {before, bad, escaped::device_gone}},
-    {"MidExponentExceptionsOnEveryState", "5e-", bad | fail | eof,
+    {"MidExponentExceptionsOnEveryState",
+     "5e-",
+     bad | fail | eof,
      {before, bad, escaped::device_gone}},
     // A read that fails without the device failing throws the stream's own failure, if asked.
     {"IncompleteAnswerExceptionsOnFailure", "x", fail, {0, fail, escaped::stream_failure}},
@@ -162,7 +166,7 @@ protected:
         waiting = true;
         char byte = 0;
         return read(never_ready_, &byte, 1) == 1 ? traits_type::to_int_type(byte)
-                                                  : traits_type::eof();
+                                                 : traits_type::eof();
     }
 
 private:

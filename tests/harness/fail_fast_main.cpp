@@ -2,10 +2,15 @@
 // The tests' main: GoogleTest's own, but for a failure outside every test, in a suite's or the
 // environment's set-up, which ends the run at once as failed. GoogleTest would go on to report
 // the tests it then keeps from running as skipped, and ctest would count the run as skipped.
+// A test that hangs ends the run as failed too, however the executable was started.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +32,32 @@ private:
     bool in_test_ = false;
 };
 
+// Ends the run as failed when one test takes longer than TALLOWICK_TEST_TIME_LIMIT seconds, as
+// ctest does, so that a run started without ctest cannot hang either.
+class hang_ends_the_run : public testing::EmptyTestEventListener {
+public:
+    hang_ends_the_run() { std::signal(SIGALRM, report_and_end); }
+    void OnTestStart(const testing::TestInfo& test) override
+    {
+        message = std::string("[  FAILED  ] ") + test.test_suite_name() + "." + test.name() +
+                  ", which did not finish within " + std::to_string(TALLOWICK_TEST_TIME_LIMIT) +
+                  " s\n";
+        alarm(TALLOWICK_TEST_TIME_LIMIT);
+    }
+    void OnTestEnd(const testing::TestInfo&) override { alarm(0); }
+
+private:
+    static inline std::string message;
+
+    static void report_and_end(int)
+    {
+        // Only async-signal-safe calls here: the test is stopped wherever it was.
+        [[maybe_unused]] const ssize_t written =
+            write(STDOUT_FILENO, message.data(), message.size());
+        std::_Exit(EXIT_FAILURE);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -34,5 +65,6 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     // After the printer, so that the failure is shown first.
     testing::UnitTest::GetInstance()->listeners().Append(new setup_failure_ends_the_run);
+    testing::UnitTest::GetInstance()->listeners().Append(new hang_ends_the_run);
     return RUN_ALL_TESTS();
 }
