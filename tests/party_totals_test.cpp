@@ -42,6 +42,14 @@ const arithmetic_case arithmetic_cases[] = {
     // 230,000,000 beers: divided by 24 they round down to a whole count, which a
     // multiplication by the float nearest 1/24 would round up past.
     {"DividedByTwentyFourNotMultiplied", {0, 1000000, 23, 10, 0, 0, 1}, 9583333, 9583333, 9583333},
+    // Part bottles are priced and credited as answered, not as whole bottles.
+    {"PartBottlesPricedAsAnswered", {0, 10, 1, 1, 2.5f, 10, 0}, -2.08333325f, -2, 25},
+    {"PartBottlesCreditedAsAnswered", {0, 1, 246, 1, 2.5f, 0, 10}, 7.75f, 8, 80},
+    // A negative cover charge is money the host pays out at the door.
+    {"NegativeCoverChargeAddsToTheCost", {-5, 10, 1, 1, 0, 0, 10}, 0.416666657f, 1, 60},
+    // The door money comes off the beer before the liquor is added: at 10^16, where doubles
+    // are 2 apart, the other order gives 10^16.
+    {"DoorMoneyOffTheBeerBeforeTheLiquor", {1, 1, 48, 1, 1, 2.5, 1e16}, 1, 1, 10000000000000002},
 };
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, Arithmetic, testing::ValuesIn(arithmetic_cases),
