@@ -175,6 +175,7 @@ TEST_F(RefusedOutput, FailsTheStreamWhenFlushed)
 TEST_F(RefusedOutput, FailsTheCloseWhenLeftForIt)
 {
     EXPECT_FALSE(buffer_.close()) << "the descriptor closed, but the bytes before it were lost";
+    EXPECT_EQ(fcntl(full_, F_GETFD), -1) << "the descriptor is left open after a failed write";
 }
 
 TEST(DescriptorOutput, CloseWritesWhatIsLeftAndClosesTheDescriptor)

@@ -67,6 +67,13 @@ std::vector<std::pair<std::string, std::string>> preloading(const char* library)
             {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
 }
 
+std::vector<std::pair<std::string, std::string>> interrupted_close()
+{
+    auto environment = preloading(TALLOWICK_FAILING_CLOSE);
+    environment.emplace_back("FAILING_CLOSE_ERROR", "EINTR");
+    return environment;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Targets, LostProgramOutput,
     testing::Values(
@@ -83,6 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
             "ErrorAtClose",
             {.input = typical_answers + "n\n", .environment = preloading(TALLOWICK_FAILING_CLOSE)},
             typical_cycle},
+        // The close is interrupted after standard output has closed.
+        lost_output_case{"InterruptedClose",
+                         {.input = typical_answers + "n\n", .environment = interrupted_close()},
+                         typical_cycle},
         // Every write(2) to standard output takes nothing, without an error.
         lost_output_case{"WriteTakesNothing",
                          {.input = two_rounds, .environment = preloading(TALLOWICK_STALLED_WRITE)},
