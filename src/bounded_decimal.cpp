@@ -11,10 +11,6 @@
 
 namespace {
 
-// With at most this many digits kept, a power of ten beyond it either way leaves the
-// number beyond the largest double or below half the smallest.
-constexpr std::int64_t written_power_limit = 2000;
-
 locale_t c_locale()
 {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
@@ -74,9 +70,7 @@ void bounded_decimal::write(text& out) const
     }
     if (scale != 0) {
         *at++ = 'e';
-        at = std::to_chars(at, out.data() + out.size() - 1,
-                           std::clamp(scale, -written_power_limit, written_power_limit))
-                 .ptr;
+        at = std::to_chars(at, out.data() + out.size() - 1, scale).ptr;
     }
     *at = '\0';
 }

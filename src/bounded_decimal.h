@@ -39,8 +39,10 @@ private:
     static constexpr std::int64_t exponent_limit = 10 * scale_limit;
 
     // The sign, the kept digits, a trailing 1 standing for any non-zero digit dropped, and a
-    // power of ten, written for the C library to convert.
-    using text = std::array<char, kept_digits + 16>;
+    // power of ten, written for the C library to convert. There is room for the widest power
+    // an int64 can hold (a sign and 19 digits) with the e before it and the NUL after, so the
+    // power is written as it is, never cut short.
+    using text = std::array<char, 1 + kept_digits + 1 + 1 + 20 + 1>;
     void write(text& out) const;
 
     bool negative_ = false;

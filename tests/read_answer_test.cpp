@@ -180,6 +180,9 @@ const rule_case rule_cases[] = {
       "\xa0"
       "5 "}},
     {"ByteFFIsAByte", "\xff ", single, {0, fail, "\xff "}},
+    // An exponent past 2^31 counts in full, not wrapped through a narrower integer.
+    {"ExponentPastTwoToThe31", "1e3000000000 ", twice, {DBL_MAX, fail, " "}},
+    {"NegativeExponentPastTwoToThe31", "1e-3000000000 ", twice, {0, good, " "}},
     {"EndRightAfterNumber", "25", twice, {25, eof, ""}},
     {"EndInExponent", "5e", single, {0, eof | fail, ""}},
     {"EndAfterSign", "-", single, {0, eof | fail, ""}},
@@ -377,8 +380,9 @@ const long_answer_case long_answer_cases[] = {
      "1e10000002 ",
      twice,
      {10, good, " "}},
-    // Many digits kept and a huge negative exponent: the power of ten written for the
-    // conversion is bounded below as well as above.
+    // Many digits kept and a huge power of ten either way: the power written for the
+    // conversion is written whole.
+    {"ManyDigitsTimesAHugePower", "0.", '1', 800, "e99999999999999 ", twice, {DBL_MAX, fail, " "}},
     {"ManyDigitsTimesAHugeNegativePower",
      "0.",
      '1',
