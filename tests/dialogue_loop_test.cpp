@@ -112,24 +112,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, DialogueEnding, testing::ValuesIn(ending_cases),
 
 // Accepts `room` bytes, then refuses every write, like a full disk; or, with `room` unset,
 // takes every byte and refuses them only when flushed, as buffered output to a full disk does.
-class refusing_sink : public std::stringbuf {
+// It keeps no put area of a C++ library's, so every byte comes to overflow() and is counted
+// whatever the library.
+class refusing_sink : public std::streambuf {
 public:
     explicit refusing_sink(std::optional<std::size_t> room) : room_(room) {}
+
+    const std::string& str() const { return taken_; }
 
 protected:
     int_type overflow(int_type c) override
     {
-        if (!room_)
-            return std::stringbuf::overflow(c);
-        if (*room_ == 0)
-            return traits_type::eof();
-        --*room_;
-        return traits_type::not_eof(c);
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        if (room_) {
+            if (*room_ == 0)
+                return traits_type::eof();
+            --*room_;
+        }
+        taken_ += traits_type::to_char_type(c);
+        return c;
     }
     int sync() override { return room_ ? 0 : -1; }
 
 private:
     std::optional<std::size_t> room_;
+    std::string taken_;
 };
 
 struct lost_output_case {
