@@ -193,21 +193,46 @@ struct non_blocking_case {
 
 class NonBlockingPipe : public testing::TestWithParam<non_blocking_case> {};
 
+// A program that waits for its peer tries to read or write a few times for each line of
+// input and each pipe's worth of output: at most hundreds of times in these runs, whatever
+// the machine's load. One that tries again and again until the peer is ready tries
+// hundreds of thousands of times in the second it waits, and tens of thousands even when
+// ten busy processes share its cores.
+constexpr long most_attempts_waiting = 5000;
+// How late the peer starts to read or write.
+constexpr std::chrono::milliseconds late = 1s;
+
+long attempts(const program_result& run)
+{
+    return run.calls.reads + run.calls.writes;
+}
+
 TEST_P(NonBlockingPipe, IsWaitedForWithoutSpinningAndChangesNoByteOrStatus)
 {
     const non_blocking_case& c = GetParam();
     const dialogue_run expected = run_dialogue_on(c.input);
-    constexpr std::chrono::milliseconds late = 1s;
     const program_result run = run_program(
         {.input = c.input, .in = c.in, .out = c.out, .non_blocking = true, .peer_delay = late});
     EXPECT_TRUE(run.output == expected.output)
         << run.output.size() << " bytes came where " << expected.output.size() << " were due";
     EXPECT_EQ(run.exit_status, expected.status);
     EXPECT_EQ(run.errors, "");
-    // A program that waits costs next to no time; one that tries again and again until the
-    // peer is ready burns much of the time it waits, even on a busy machine.
-    EXPECT_LT(run.cpu_time, late / 5)
+    EXPECT_LT(attempts(run), most_attempts_waiting)
         << "tallowick spun instead of waiting for a peer " << late.count() << " ms late";
+}
+
+// The count is what tells a spinning program apart: with every wait returning at once, the
+// same runs make hundreds of thousands of attempts where a waiting program makes hundreds.
+TEST_P(NonBlockingPipe, SpinningWouldBeCounted)
+{
+    const non_blocking_case& c = GetParam();
+    const program_result run = run_program({.input = c.input,
+                                            .in = c.in,
+                                            .out = c.out,
+                                            .non_blocking = true,
+                                            .peer_delay = 1s,
+                                            .environment = preloading(TALLOWICK_INSTANT_WAIT)});
+    EXPECT_GT(attempts(run), most_attempts_waiting);
 }
 
 INSTANTIATE_TEST_SUITE_P(

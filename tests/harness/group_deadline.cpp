@@ -4,7 +4,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fstream>
+#include <limits>
 #include <stdexcept>
+#include <string>
 #include <sys/wait.h>
 #include <thread>
 
@@ -22,6 +25,23 @@ bool has_finished(pid_t leader)
     return info.si_pid == leader;
 }
 
+// What the kernel counted of a finished `leader` (in /proc/PID/io), read before it is reaped,
+// while its counts are still its own.
+system_calls calls_of(pid_t leader)
+{
+    std::ifstream io("/proc/" + std::to_string(leader) + "/io");
+    system_calls calls;
+    for (std::string name; io >> name;) {
+        if (name == "syscr:")
+            io >> calls.reads;
+        else if (name == "syscw:")
+            io >> calls.writes;
+        else
+            io.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return calls;
+}
+
 }  // namespace
 
 group_end end_group(pid_t leader, std::chrono::steady_clock::time_point deadline)
@@ -29,10 +49,12 @@ group_end end_group(pid_t leader, std::chrono::steady_clock::time_point deadline
     bool finished = false;
     while (!(finished = has_finished(leader)) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    kill(-leader, SIGKILL);
     group_end end;
+    if (finished)
+        end.calls = calls_of(leader);
+    kill(-leader, SIGKILL);
     int status = 0;
-    while (wait4(leader, &status, 0, &end.usage) < 0) {
+    while (waitpid(leader, &status, 0) < 0) {
         if (errno != EINTR)
             throw std::runtime_error("wait4 failed");
     }

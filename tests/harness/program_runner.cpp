@@ -14,7 +14,6 @@
 #include <thread>
 #include <unistd.h>
 
-#include "group_deadline.h"
 #include "test_support.h"
 
 namespace {
@@ -171,14 +170,6 @@ std::vector<std::string> drain(int fd, std::chrono::milliseconds delay)
     return pieces;
 }
 
-std::chrono::microseconds cpu_time(const rusage& usage)
-{
-    const auto seconds = [](const timeval& t) {
-        return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 }  // namespace
 
 program_result run_program(const program_options& options)
@@ -235,6 +226,6 @@ program_result run_program(const program_options& options)
         result.output = file_contents(scratch.path() / "out");
     }
     result.errors = file_contents(scratch.path() / "err");
-    result.cpu_time = cpu_time(end.usage);
+    result.calls = end.calls;
     return result;
 }

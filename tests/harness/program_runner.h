@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "group_deadline.h"
+
 // A message socket keeps the bytes of each write(2) apart, so a test sees every write.
 enum class output_target { file, dev_full, closed, broken_pipe, message_socket, pipe };
 // A stream socket, unlike a pipe's reading end, is always ready for writing too.
@@ -38,9 +40,9 @@ struct program_result {
     std::string output;
     std::vector<std::string> writes;  // with output_target::message_socket: one per write(2)
     std::string errors;
-    std::optional<int> exit_status;         // empty when a signal ended it
-    std::optional<int> signal_number;       // the signal that ended it, if any
-    std::chrono::microseconds cpu_time{0};  // user and system, the program's own
+    std::optional<int> exit_status;    // empty when a signal ended it
+    std::optional<int> signal_number;  // the signal that ended it, if any
+    system_calls calls;                // the program's own read(2) and write(2) calls
 };
 
 // Runs the program, or the shell command, in a process group of its own, and ends the whole
