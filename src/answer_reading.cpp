@@ -4,6 +4,7 @@
 
 #include <ios>
 #include <istream>
+#include <optional>
 #include <streambuf>
 
 #include "bounded_decimal.h"
@@ -130,14 +131,13 @@ void set_bad_quietly(std::istream& in)
 
 // Runs `step`, which reads the stream buffer, as formatted input does: if the buffer throws,
 // the stream goes bad, and the exception goes on only if the stream's exceptions() asks for
-// the bad state. A thread's cancellation always goes on, or the process would abort. False
-// when the buffer threw.
+// the bad state. A thread's cancellation always goes on, or the process would abort. Gives
+// what `step` returns, or nothing when the buffer threw.
 template <typename Step>
-bool survives_buffer(std::istream& in, Step step)
+auto survives_buffer(std::istream& in, Step step) -> std::optional<decltype(step())>
 {
     try {
-        step();
-        return true;
+        return step();
     }
 #ifdef __GLIBCXX__
     catch (const abi::__forced_unwind&) {
@@ -149,7 +149,7 @@ bool survives_buffer(std::istream& in, Step step)
         set_bad_quietly(in);
         if (in.exceptions() & std::ios_base::badbit)
             throw;
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -161,20 +161,21 @@ void read_number(std::istream& in, T& field, rounded<T> (bounded_decimal::*round
     if (!ready)
         return;
     std::streambuf& buffer = *in.rdbuf();
-    bool found = false;
+    const std::optional<bool> found = survives_buffer(in, [&] { return skip_white_space(buffer); });
     // A buffer that throws before the number starts fails the read too, as it does in the
     // sentry of formatted input, which skips the white space there.
-    if (!survives_buffer(in, [&] { found = skip_white_space(buffer); })) {
+    if (!found) {
         in.setstate(std::ios_base::failbit);
         return;
     }
-    if (!found) {
+    if (!*found) {
         in.setstate(std::ios_base::eofbit | std::ios_base::failbit);
         return;
     }
-    std::ios_base::iostate state = std::ios_base::goodbit;
-    if (survives_buffer(in, [&] { state = take_number(buffer, field, rounding); }))
-        in.setstate(state);
+    const std::optional<std::ios_base::iostate> state =
+        survives_buffer(in, [&] { return take_number(buffer, field, rounding); });
+    if (state)
+        in.setstate(*state);
 }
 
 }  // namespace
