@@ -295,6 +295,21 @@ TEST(DescriptorInput, ByteFFIsACharacterLikeAnyOther)
     EXPECT_EQ(in.get(), std::istream::traits_type::eof());
 }
 
+TEST(DescriptorInput, ReadOfOneByteIsNoEnd)
+{
+    // A user who types y and Enter one keystroke at a time: each read(2) brings one byte.
+    pipe_ends pipe;
+    std::ostringstream out;
+    descriptor_input buffer(pipe.reading(), out);
+    std::istream in(&buffer);
+    for (const char typed : {'y', '\n'}) {
+        ASSERT_EQ(write(pipe.writing(), &typed, 1), 1);
+        EXPECT_EQ(in.get(), typed);
+    }
+    pipe.close_writing();
+    EXPECT_EQ(in.get(), std::istream::traits_type::eof());
+}
+
 // Over a file, so that each read(2) fills the buffer whole.
 TEST(DescriptorInput, NumberSplitAcrossTheBufferReadsWhole)
 {

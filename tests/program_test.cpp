@@ -278,10 +278,10 @@ TEST(Program, MillionDigitAnswerIsTheLargestCoverCharge)
     EXPECT_NE(run.output.find(remark("What is this a fund raiser?")), std::string::npos);
 }
 
-// Runs tallowick on what the shell command `feed` writes, and returns the largest resident set
-// of tallowick alone, as GNU time measures it: the harness's own figure counts the pages its
-// fork copied from this test too.
-long peak_memory_kib(const std::string& feed)
+// Runs tallowick on what the shell command `feed` writes, `rounds` rounds of the typical
+// answers, and returns the largest resident set of tallowick alone, as GNU time measures it:
+// the harness's own figure counts the pages its fork copied from this test too.
+long peak_memory_kib(const std::string& feed, int rounds = 1)
 {
     const scratch_folder folder("peak");
     const program_result run =
@@ -289,19 +289,48 @@ long peak_memory_kib(const std::string& feed)
                      .directory = folder.path(),
                      .time_limit = 60s});
     EXPECT_EQ(run.exit_status, 0);
-    EXPECT_EQ(file_contents(folder.path() / "out"), typical_cycle);
+    std::string expected;
+    for (int i = 0; i < rounds; ++i)
+        expected += typical_cycle;
+    EXPECT_TRUE(file_contents(folder.path() / "out") == expected) << "the output differs";
     return std::stol(file_contents(folder.path() / "peak"));
 }
 
+#if defined(__has_feature)
+#define TALLOWICK_HAS_FEATURE(x) __has_feature(x)
+#else
+#define TALLOWICK_HAS_FEATURE(x) 0
+#endif
+
+// What a run may take over a plain plan's peak, though it keeps nothing of what it read or
+// planned: the noise of a process's pages, or, where AddressSanitizer is built in, its
+// runtime, which grows by itself over a long run (by 1.2 MB with g++ 14's).
+#if defined(__SANITIZE_ADDRESS__) || TALLOWICK_HAS_FEATURE(address_sanitizer)
+constexpr long spare_kib = 4096;
+#else
+constexpr long spare_kib = 512;
+#endif
+
+const std::string one_plain_plan = "printf '5 30 3 4 2 20 25 n'";
+
 TEST(Program, HundredMillionDigitAnswerIsReadInConstantMemory)
 {
-    const long plain = peak_memory_kib("printf '5 30 3 4 2 20 25 n'");
+    const long plain = peak_memory_kib(one_plain_plan);
     // Five, then a tail that changes nothing at this precision but must all be read.
     const long long_answer = peak_memory_kib(
         "{ printf 5.; head -c 100000000 /dev/zero | tr '\\0' 0; printf '1 30 3 4 2 20 25 n'; }");
-    // Keeping the answer would take 100 MB. The sanitizers' runtime grows by itself over so
-    // long a run: by 1.2 MB with g++ 14's AddressSanitizer.
-    EXPECT_LE(long_answer, plain + 4096);
+    // Keeping the answer would take 100 MB.
+    EXPECT_LE(long_answer, plain + spare_kib);
+}
+
+TEST(Program, TenThousandRoundsRunInConstantMemory)
+{
+    const long plain = peak_memory_kib(one_plain_plan);
+    const long many = peak_memory_kib(
+        "{ yes '5 30 3 4 2 20 25 y' | head -n 9999; echo '5 30 3 4 2 20 25 n'; }", 10'000);
+    // A round that kept anything, such as the punctuation each round installs, would add
+    // hundreds of bytes each: megabytes in all.
+    EXPECT_LE(many, plain + spare_kib);
 }
 
 // A locale whose decimal point is a comma, built into the build tree by localedef.
