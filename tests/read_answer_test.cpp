@@ -275,6 +275,10 @@ std::string tie_digits(const tie_case& c)
     return {reversed.rbegin(), reversed.rend()};
 }
 
+// The most significant digits a tie between two doubles can have: the halfway point just
+// below twice the smallest normal double, (2^54 - 1) / 2^1075, has 768.
+constexpr std::size_t longest_tie_digits = 768;
+
 // The tie's digits, then `more` after a point, then the power of ten that places them.
 std::string tie_answer(const tie_case& c, const std::string& digits, const std::string& more)
 {
@@ -300,13 +304,21 @@ TEST_P(Tie, IsTippedUpByANonZeroDigitFarOn)
               (reading{c.above, good, " "}));
 }
 
-// The first digit past those kept is the one that tips the tie, and zeros follow it.
-TEST_P(Tie, IsTippedUpByTheFirstDigitNotKeptThoughZerosFollow)
+// Zeros past the longest tie there is, which the reader need not keep, still leave a tie.
+TEST_P(Tie, StaysATieThoughZerosFollowPastTheLongestTie)
 {
     const tie_case& c = GetParam();
     const std::string digits = tie_digits(c);
-    const std::size_t kept = 768;
-    const std::string tail = std::string(kept - digits.size(), '0') + "10";
+    const std::string zeros(longest_tie_digits - digits.size() + 1000, '0');
+    EXPECT_EQ(read_whole(tie_answer(c, digits, zeros), c.field), (reading{c.even, good, " "}));
+}
+
+// The first digit past the longest tie is the one that tips it, and zeros follow it.
+TEST_P(Tie, IsTippedUpByTheFirstDigitPastTheLongestTieThoughZerosFollow)
+{
+    const tie_case& c = GetParam();
+    const std::string digits = tie_digits(c);
+    const std::string tail = std::string(longest_tie_digits - digits.size(), '0') + "10";
     EXPECT_EQ(read_whole(tie_answer(c, digits, tail), c.field), (reading{c.above, good, " "}));
 }
 
@@ -335,7 +347,7 @@ const tie_case tie_cases[] = {
     // ties there are, of 113 and 768 significant digits.
     {"SingleLongest", single, (1u << 25) - 1, 150, 113, 2 * single_min_normal - single_subnormal,
      2 * single_min_normal, 2 * single_min_normal},
-    {"DoubleLongest", twice, (std::uint64_t{1} << 54) - 1, 1075, 768,
+    {"DoubleLongest", twice, (std::uint64_t{1} << 54) - 1, 1075, longest_tie_digits,
      2 * double_min_normal - double_subnormal, 2 * double_min_normal, 2 * double_min_normal},
 };
 
