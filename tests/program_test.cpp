@@ -100,6 +100,15 @@ INSTANTIATE_TEST_SUITE_P(
                          ""}),
     case_name);
 
+TEST(Program, WritesEveryByteThoughEachWriteTakesOne)
+{
+    const program_result run =
+        run_program({.input = typical_answers + "n\n",
+                     .environment = preloading(TALLOWICK_BYTE_AT_A_TIME_WRITE)});
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_TRUE(run.output == typical_cycle) << "the bytes differ";
+}
+
 // The typical answers `count` times, each round after `padding` blanks, answered y but the last.
 std::string rounds(int count, std::size_t padding = 0)
 {

@@ -93,10 +93,15 @@ constexpr std::array case_price_bands = {
     at_least(30, "Drinking the good stuff, nice!"),
 };
 
-constexpr std::array<std::span<const remark_band>, 7> bands_by_question = {
-    cover_charge_bands, guest_count_bands,  beers_per_hour_bands, drinking_hours_bands,
-    bottle_count_bands, bottle_price_bands, case_price_bands,
-};
+constexpr auto bands_by_question = std::to_array<std::span<const remark_band>>({
+    cover_charge_bands,
+    guest_count_bands,
+    beers_per_hour_bands,
+    drinking_hours_bands,
+    bottle_count_bands,
+    bottle_price_bands,
+    case_price_bands,
+});
 
 // Compares in the answer's own precision.
 template <typename T>
