@@ -5,6 +5,7 @@
 #include <array>
 #include <clocale>
 #include <locale>
+#include <optional>
 #include <string_view>
 #include <variant>
 
@@ -68,6 +69,15 @@ bool is_yes(char reply)
     return reply == 'y' || reply == 'Y';
 }
 
+// The reply to go again, if a character could be read.
+std::optional<char> read_reply(std::istream& in)
+{
+    char reply;
+    if (in >> reply)
+        return reply;
+    return std::nullopt;
+}
+
 }  // namespace
 
 party_answers ask_questions(std::istream& in, std::ostream& out)
@@ -95,18 +105,15 @@ int run_dialogue(std::istream& in, std::ostream& out)
     int status = 0;
     for (;;) {
         const bool answered = run_cycle(in, out);
-        char reply = 0;
-        const bool replied = static_cast<bool>(in >> reply);
-        // A round whose output was lost is not followed by another.
-        if (!out) {
-            status = 1;
+        const std::optional<char> reply = read_reply(in);
+        // A round whose output was lost is not followed by another; the flush below fails.
+        if (!out)
             break;
-        }
-        if (!replied) {
+        if (!reply) {
             status = answered ? 0 : 1;
             break;
         }
-        if (!is_yes(reply))
+        if (!is_yes(*reply))
             break;
     }
     // Buffered output may fail only now, and that is a failure all the same.

@@ -2,10 +2,13 @@
 // The dialogue loop run in-process: whole transcripts, recalculation and exit status.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <locale>
 #include <optional>
 #include <sstream>
 #include <streambuf>
+#include <string>
 
 #include "blank_ctype.h"
 #include "named_cases.h"
@@ -61,6 +64,25 @@ TEST(DialogueLoop, ReadsTheReplyInTheClassicLocaleWhateverTheCallersIs)
     std::locale::global(before);
     EXPECT_EQ(count_of(out.str(), expected_greeting), 1u) << "x is the reply, not a blank before y";
     EXPECT_EQ(status, 0);
+}
+
+TEST(DialogueLoop, EachCycleTakesTheProcesssNumericLocaleFromTheEnvironment)
+{
+    // Any locale but "C" would do: Debian's C library comes with C.UTF-8.
+    if (!std::setlocale(LC_NUMERIC, "C.UTF-8"))
+        GTEST_SKIP() << "this C library has no locale C.UTF-8 to take";
+    const char* const before = std::getenv("LC_ALL");
+    const std::string kept = before ? before : "";
+    setenv("LC_ALL", "C.UTF-8", 1);
+    std::setlocale(LC_NUMERIC, "C");
+    run_dialogue_on(typical_answers + "n\n");
+    const std::string taken = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, "C");
+    if (before)
+        setenv("LC_ALL", kept.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+    EXPECT_EQ(taken, "C.UTF-8");
 }
 
 struct ending_case {
