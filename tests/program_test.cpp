@@ -293,8 +293,11 @@ TEST(Program, MillionDigitAnswerIsTheLargestCoverCharge)
 long peak_memory_kib(const std::string& feed, int rounds = 1)
 {
     const scratch_folder folder("peak");
+    // AddressSanitizer holds freed memory back for a while to catch its use, so that a long
+    // run grows without keeping anything; without the hold, memory that is kept still shows.
     const program_result run =
-        run_program({.shell_command = feed + " | /usr/bin/time -f %M -o peak tallowick >out",
+        run_program({.environment = {{"ASAN_OPTIONS", "quarantine_size_mb=0"}},
+                     .shell_command = feed + " | /usr/bin/time -f %M -o peak tallowick >out",
                      .directory = folder.path(),
                      .time_limit = 60s});
     EXPECT_EQ(run.exit_status, 0);
