@@ -118,6 +118,15 @@ std::string rounds(int count, std::size_t padding = 0)
     return input;
 }
 
+// What tallowick writes for `count` rounds of the typical answers.
+std::string typical_cycles(int count)
+{
+    std::string output;
+    for (int i = 0; i < count; ++i)
+        output += typical_cycle;
+    return output;
+}
+
 // Answers piped in at once are read in one go, so the program never waits after its first
 // read: output is written before that read, then only when the buffer fills, and at exit.
 struct batch_case {
@@ -133,9 +142,7 @@ TEST_P(Batch, IsWrittenBeforeTheFirstReadThenAFullBufferAtATime)
 {
     const batch_case& c = GetParam();
     const std::string input = rounds(c.rounds, c.padding);
-    std::string expected;
-    for (int i = 0; i < c.rounds; ++i)
-        expected += typical_cycle;
+    const std::string expected = typical_cycles(c.rounds);
     ASSERT_LE(input.size(), descriptor_input::capacity) << "the answers must come in one read";
 
     const program_result run = run_program({.input = input, .out = output_target::message_socket});
@@ -239,7 +246,7 @@ TEST_P(NonBlockingPipe, SpinningWouldBeCounted)
                                             .in = c.in,
                                             .out = c.out,
                                             .non_blocking = true,
-                                            .peer_delay = 1s,
+                                            .peer_delay = late,
                                             .environment = preloading(TALLOWICK_INSTANT_WAIT)});
     EXPECT_GT(attempts(run), most_attempts_waiting);
 }
@@ -287,10 +294,10 @@ TEST(Program, MillionDigitAnswerIsTheLargestCoverCharge)
     EXPECT_NE(run.output.find(remark("What is this a fund raiser?")), std::string::npos);
 }
 
-// Runs tallowick on what the shell command `feed` writes, `rounds` rounds of the typical
-// answers, and returns the largest resident set of tallowick alone, as GNU time measures it:
-// the harness's own figure counts the pages its fork copied from this test too.
-long peak_memory_kib(const std::string& feed, int rounds = 1)
+// Runs tallowick on what the shell command `feed` writes, `round_count` rounds of the
+// typical answers, and returns the largest resident set of tallowick alone, as GNU time
+// measures it: the harness's own figure counts the pages its fork copied from this test too.
+long peak_memory_kib(const std::string& feed, int round_count = 1)
 {
     const scratch_folder folder("peak");
     // AddressSanitizer holds freed memory back for a while to catch its use, so that a long
@@ -301,10 +308,8 @@ long peak_memory_kib(const std::string& feed, int rounds = 1)
                      .directory = folder.path(),
                      .time_limit = 60s});
     EXPECT_EQ(run.exit_status, 0);
-    std::string expected;
-    for (int i = 0; i < rounds; ++i)
-        expected += typical_cycle;
-    EXPECT_TRUE(file_contents(folder.path() / "out") == expected) << "the output differs";
+    EXPECT_TRUE(file_contents(folder.path() / "out") == typical_cycles(round_count))
+        << "the output differs";
     return std::stol(file_contents(folder.path() / "peak"));
 }
 

@@ -56,7 +56,7 @@ group_end end_group(pid_t leader, std::chrono::steady_clock::time_point deadline
     int status = 0;
     while (waitpid(leader, &status, 0) < 0) {
         if (errno != EINTR)
-            throw std::runtime_error("wait4 failed");
+            throw std::runtime_error("waitpid failed");
     }
     if (finished)
         end.wait_status = status;
