@@ -2,16 +2,13 @@
 // The reading rule for answers, applied straight to the stream buffer.
 #include "answer_reading.h"
 
+#include <exception>
 #include <ios>
 #include <istream>
 #include <optional>
 #include <streambuf>
 
 #include "bounded_decimal.h"
-
-#ifdef __GLIBCXX__
-#include <cxxabi.h>
-#endif
 
 namespace {
 
@@ -131,23 +128,17 @@ void set_bad_quietly(std::istream& in)
 
 // Runs `step`, which reads the stream buffer, as formatted input does: if the buffer throws,
 // the stream goes bad, and the exception goes on only if the stream's exceptions() asks for
-// the bad state. A thread's cancellation always goes on, or the process would abort. Gives
-// what `step` returns, or nothing when the buffer threw.
+// the bad state. An exception of no C++ type, such as a thread's cancellation, always goes
+// on, or the process would abort; the C++ runtime gives no exception_ptr for one. Gives what
+// `step` returns, or nothing when the buffer threw.
 template <typename Step>
 auto survives_buffer(std::istream& in, Step step) -> std::optional<decltype(step())>
 {
     try {
         return step();
-    }
-#ifdef __GLIBCXX__
-    catch (const abi::__forced_unwind&) {
+    } catch (...) {
         set_bad_quietly(in);
-        throw;
-    }
-#endif
-    catch (...) {
-        set_bad_quietly(in);
-        if (in.exceptions() & std::ios_base::badbit)
+        if (!std::current_exception() || (in.exceptions() & std::ios_base::badbit))
             throw;
         return std::nullopt;
     }

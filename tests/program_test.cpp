@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <pthread.h>
 
 #include "console/descriptor_input.h"
@@ -294,6 +295,19 @@ TEST(Program, MillionDigitAnswerIsTheLargestCoverCharge)
     EXPECT_NE(run.output.find(remark("What is this a fund raiser?")), std::string::npos);
 }
 
+// True when the file holds `count` cycles of the typical answers and nothing more: read a cycle
+// at a time, as the output of a long run is tens of megabytes.
+bool holds_typical_cycles(const std::filesystem::path& path, int count)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string cycle(typical_cycle.size(), '\0');
+    for (int i = 0; i < count; ++i) {
+        if (!file.read(cycle.data(), std::ssize(cycle)) || cycle != typical_cycle)
+            return false;
+    }
+    return file.peek() == std::ifstream::traits_type::eof();
+}
+
 // Runs tallowick on what the shell command `feed` writes, `round_count` rounds of the
 // typical answers, and returns the largest resident set of tallowick alone, as GNU time
 // measures it: the harness's own figure counts the pages its fork copied from this test too.
@@ -308,8 +322,7 @@ long peak_memory_kib(const std::string& feed, int round_count = 1)
                      .directory = folder.path(),
                      .time_limit = 60s});
     EXPECT_EQ(run.exit_status, 0);
-    EXPECT_TRUE(file_contents(folder.path() / "out") == typical_cycles(round_count))
-        << "the output differs";
+    EXPECT_TRUE(holds_typical_cycles(folder.path() / "out", round_count)) << "the output differs";
     return std::stol(file_contents(folder.path() / "peak"));
 }
 
@@ -340,14 +353,24 @@ TEST(Program, HundredMillionDigitAnswerIsReadInConstantMemory)
     EXPECT_LE(long_answer, plain + spare_kib);
 }
 
-TEST(Program, TenThousandRoundsRunInConstantMemory)
+// The shell command that writes `count` rounds of the typical answers, answered y but the last.
+std::string typical_rounds_feed(int count)
 {
-    const long plain = peak_memory_kib(one_plain_plan);
-    const long many = peak_memory_kib(
-        "{ yes '5 30 3 4 2 20 25 y' | head -n 9999; echo '5 30 3 4 2 20 25 n'; }", 10'000);
-    // A round that kept anything, such as the punctuation each round installs, would add
-    // hundreds of bytes each: megabytes in all.
-    EXPECT_LE(many, plain + spare_kib);
+    return "{ yes '5 30 3 4 2 20 25 y' | head -n " + std::to_string(count - 1) +
+           "; echo '5 30 3 4 2 20 25 n'; }";
+}
+
+TEST(Program, TwiceTheRoundsTakeNoMoreMemory)
+{
+    // Both runs are long past the warm-up of any allocator, a sanitizer's too, which is over
+    // within 2,000 rounds, so only what the rounds keep sets them apart, beside the noise of a
+    // process's pages (up to 450 KiB apart with AddressSanitizer). A round that kept as little
+    // as malloc's smallest block, 32 bytes, would add 937 KiB over the second run's rounds more.
+    constexpr int rounds = 30'000;
+    constexpr long noise_kib = 768;
+    const long once = peak_memory_kib(typical_rounds_feed(rounds), rounds);
+    const long twice = peak_memory_kib(typical_rounds_feed(2 * rounds), 2 * rounds);
+    EXPECT_LE(twice, once + noise_kib);
 }
 
 // A locale whose decimal point is a comma, built into the build tree by localedef.

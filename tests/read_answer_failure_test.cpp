@@ -175,13 +175,16 @@ private:
 
 using reader = void (*)(std::istream&);
 
-// How a thread that reads with `read` ended once cancelled while it waited in mid-number.
-enum cancelled_thread : int { ended_cancelled = 0, ended_otherwise = 1, stream_left_good = 2 };
+// How a thread that reads with `read` ended once cancelled while it waited in mid-number. No
+// code is 1, with which a sanitizer ends a process once it has reported.
+enum cancelled_thread : int { ended_cancelled = 0, stream_left_good = 2, ended_otherwise = 3 };
 
 // In a child process of its own, as a reader that mishandles the cancellation ends the whole
 // process: its exit status is a cancelled_thread, or a signal if the process was ended.
 [[noreturn]] void cancel_reading_thread(reader read)
 {
+    // The test's own handler would report the hang as the parent's and exit with 1.
+    std::signal(SIGALRM, SIG_DFL);
     alarm(20);  // a cancellation that never acts must not hang the test
     int ends[2];
     if (pipe(ends) != 0)
@@ -221,42 +224,48 @@ int status_of_cancelled_reading(reader read)
     return status;
 }
 
+bool ended_cancelled_with_the_stream_bad(int status)
+{
+    return WIFEXITED(status) && WEXITSTATUS(status) == ended_cancelled;
+}
+
 std::string described(int status)
 {
     if (WIFSIGNALED(status))
         return std::string("ended by signal ") + strsignal(WTERMSIG(status));
-    constexpr const char* names[] = {"cancelled", "not cancelled", "cancelled, stream left good"};
-    const int code = WEXITSTATUS(status);
-    return code < 3 ? names[code] : "exit status " + std::to_string(code);
+    switch (const int code = WEXITSTATUS(status)) {
+    case ended_cancelled: return "cancelled";
+    case stream_left_good: return "cancelled, stream left good";
+    case ended_otherwise: return "not cancelled";
+    default: return "exit status " + std::to_string(code) + ", as after a sanitizer's report";
+    }
 }
 
 TEST(ReadingCancelled, ThreadEndsCancelledMidNumberWithTheProcessAlive)
 {
-    // Unwinding past a frame that holds something to destroy, with no handler in the way.
-    const int unaided = status_of_cancelled_reading([](std::istream& in) {
-        const std::string held("destroyed as the thread unwinds");
-        while (!std::istream::traits_type::eq_int_type(in.rdbuf()->snextc(),
-                                                       std::istream::traits_type::eof())) {}
-    });
-    if (!WIFEXITED(unaided) || WEXITSTATUS(unaided) == ended_otherwise) {
-        GTEST_SKIP() << "this C++ runtime cannot cancel a thread waiting in read(2) at all: "
-                     << described(unaided);
-    }
     // The C++ library's own extraction, whose handler must let the cancellation go on.
     const int extracting = status_of_cancelled_reading([](std::istream& in) {
         float field = before;
         in >> field;
     });
-    if (!WIFEXITED(extracting) || WEXITSTATUS(extracting) != ended_cancelled) {
-        GTEST_SKIP() << "this C++ runtime cannot go on cancelling a thread once a handler has "
-                        "caught the unwinding, as its own extraction does: "
-                     << described(extracting);
+    if (!ended_cancelled_with_the_stream_bad(extracting)) {
+        // Unwinding past a frame that holds something to destroy, with no handler in the way,
+        // tells a runtime that cannot cancel such a thread at all.
+        const int unaided = status_of_cancelled_reading([](std::istream& in) {
+            const std::string held("destroyed as the thread unwinds");
+            while (!std::istream::traits_type::eq_int_type(in.rdbuf()->snextc(),
+                                                           std::istream::traits_type::eof())) {}
+        });
+        GTEST_SKIP() << "the C++ library's own >> does not survive a thread's cancellation "
+                        "here: "
+                     << described(extracting)
+                     << "; with no handler in the way: " << described(unaided);
     }
     const int status = status_of_cancelled_reading([](std::istream& in) {
         float field = before;
         read_answer(in, field);
     });
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == ended_cancelled) << described(status);
+    EXPECT_TRUE(ended_cancelled_with_the_stream_bad(status)) << described(status);
 }
 
 }  // namespace
