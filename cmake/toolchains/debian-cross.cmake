@@ -5,4 +5,6 @@
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_C_COMPILER ${debian_triple}-gcc)
 set(CMAKE_CXX_COMPILER ${debian_triple}-g++)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${qemu_processor} -L /usr/${debian_triple})
+# In the cache, where scripts/check-architectures finds it too.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${qemu_processor} -L /usr/${debian_triple}
+    CACHE STRING "The emulator that runs the target's programs")
