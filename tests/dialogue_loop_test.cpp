@@ -37,6 +37,21 @@ TEST(DialogueLoop, YesAnswersOnlyWithItsFirstLetter)
     EXPECT_EQ(run.status, 1);
 }
 
+TEST(DialogueLoop, OnlyYOrCapitalYAsTheReplyStartsAnotherRound)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        const char reply = static_cast<char>(byte);
+        SCOPED_TRACE("reply byte " + std::to_string(byte));
+        // White space is skipped, so the next round's first answer is the reply then.
+        const dialogue_run run =
+            run_dialogue_on(typical_answers + reply + "\n" + typical_answers + "n\n");
+        const bool yes = reply == 'y' || reply == 'Y';
+        EXPECT_TRUE(run.output == (yes ? typical_cycle + typical_cycle : typical_cycle))
+            << count_of(run.output, expected_greeting) << " rounds ran";
+        EXPECT_EQ(run.status, 0);
+    }
+}
+
 // The decimal point of a locale such as de_DE's.
 struct comma_decimal_point : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }

@@ -164,6 +164,33 @@ INSTANTIATE_TEST_SUITE_P(
                     batch_case{"TwoThousand", 2000, 0, 38}),
     case_name);
 
+// Only y or Y goes on, whatever byte the program is sent instead.
+struct reply_case {
+    const char* name;
+    char reply;
+    int rounds;
+};
+
+class ProgramReply : public testing::TestWithParam<reply_case> {};
+
+TEST_P(ProgramReply, GoesOnOnlyForYOrCapitalY)
+{
+    const reply_case& c = GetParam();
+    const program_result run =
+        run_program({.input = typical_answers + c.reply + "\n" + typical_answers + "n\n"});
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_TRUE(run.output == typical_cycles(c.rounds))
+        << run.output.size() << " bytes came where " << typical_cycles(c.rounds).size()
+        << " were due";
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, ProgramReply,
+                         testing::Values(reply_case{"Nul", '\0', 1}, reply_case{"J", 'j', 1},
+                                         reply_case{"CapitalJ", 'J', 1},
+                                         reply_case{"ByteFF", '\xff', 1}, reply_case{"Y", 'y', 2},
+                                         reply_case{"CapitalY", 'Y', 2}),
+                         case_name);
+
 // Blocks SIGPIPE in the calling thread for as long as it lives, as a parent may have done.
 class sigpipe_blocked {
 public:
