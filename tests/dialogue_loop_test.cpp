@@ -100,6 +100,17 @@ TEST(DialogueLoop, EachCycleTakesTheProcesssNumericLocaleFromTheEnvironment)
     EXPECT_EQ(taken, "C.UTF-8");
 }
 
+// The power is wider than any an int64 holds, and its digits far outnumber the answer's.
+TEST(DialogueLoop, AnswerOfManyDigitsTimesTheWidestNegativePowerIsAFreeDoor)
+{
+    const std::string tiny = "0." + std::string(800, '1') + "e-99999999999999999999";
+    const dialogue_run run = run_dialogue_on(tiny + " 30 3 4 2 20 25 n\n");
+    const dialogue_run free_door = run_dialogue_on("0 30 3 4 2 20 25 n\n");
+    EXPECT_EQ(run.output, free_door.output);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(free_door.output.find(prompt(questions[0]) + expected_cheer), std::string::npos);
+}
+
 struct ending_case {
     const char* name;
     std::string input;

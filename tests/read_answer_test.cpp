@@ -409,6 +409,23 @@ const long_answer_case long_answer_cases[] = {
      "e-99999999999999 ",
      single,
      {0, good, " "}},
+    // An exponent past what an int64 holds is cut to its limit; below 768 kept digits and one
+    // standing for those dropped, the power written is then the widest there is, 18
+    // characters, and must be written whole.
+    {"ManyDigitsTimesTheWidestNegativePower",
+     "0.",
+     '1',
+     800,
+     "e-99999999999999999999 ",
+     twice,
+     {0, good, " "}},
+    {"ManyDigitsTimesTheWidestNegativePowerInSingle",
+     "0.",
+     '1',
+     800,
+     "e-99999999999999999999 ",
+     single,
+     {0, good, " "}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LongAnswer, testing::ValuesIn(long_answer_cases), case_name);
