@@ -191,6 +191,57 @@ INSTANTIATE_TEST_SUITE_P(Replies, ProgramReply,
                                          reply_case{"CapitalY", 'Y', 2}),
                          case_name);
 
+// A read error after some of the input ends it just as its end would, wherever it comes.
+struct read_error_case {
+    const char* name;
+    std::string input;  // what comes before the error
+    int status;
+    std::optional<std::string> output = std::nullopt;  // every byte, where a case pins it
+};
+
+class ReadErrorAfterData : public testing::TestWithParam<read_error_case> {};
+
+TEST_P(ReadErrorAfterData, EndsTheInputAsItsEndDoes)
+{
+    const read_error_case& c = GetParam();
+    const program_result run =
+        run_program({.input = c.input, .environment = preloading(TALLOWICK_READ_ERROR_AT_END)});
+    const dialogue_run ended = run_dialogue_on(c.input);
+    EXPECT_EQ(run.exit_status, c.status);
+    EXPECT_EQ(ended.status, c.status);
+    EXPECT_EQ(run.output, ended.output);
+    EXPECT_EQ(run.errors, "");
+    if (c.output) {
+        EXPECT_EQ(run.output, *c.output);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, ReadErrorAfterData,
+    testing::Values(read_error_case{"AtOnce", "", 1},
+                    read_error_case{"InBlanksMidRound", "5 30 3 ", 1},
+                    read_error_case{"MidNumberMidRound", "5 30 3", 1},
+                    read_error_case{"MidTheLastAnswer", "5 30 3 4 2 20 25", 0, typical_cycle},
+                    read_error_case{"InBlanksAfterTheLastAnswer", "5 30 3 4 2 20 25 \n", 0},
+                    read_error_case{"AfterYes", typical_answers + "y\n", 1},
+                    read_error_case{"MidTheLastAnswerOfTheSecondRound",
+                                    typical_answers + "y\n5 30 3 4 2 20 25", 0,
+                                    typical_cycle + typical_cycle}),
+    case_name);
+
+// The fixture itself: a program that reports read errors sees one where the data ends. (cat
+// copies a file without reading it unless asked to show what it reads.)
+TEST(ReadErrorAtEnd, ReallyFailsTheReadAfterTheData)
+{
+    auto environment = preloading(TALLOWICK_READ_ERROR_AT_END);
+    environment.emplace_back("LC_ALL", "C");
+    const program_result run =
+        run_program({.input = "5 30", .environment = environment, .shell_command = "exec cat -v"});
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.output, "5 30");
+    EXPECT_NE(run.errors.find("Input/output error"), std::string::npos) << run.errors;
+}
+
 // Blocks SIGPIPE in the calling thread for as long as it lives, as a parent may have done.
 class sigpipe_blocked {
 public:
