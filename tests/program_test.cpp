@@ -164,6 +164,41 @@ INSTANTIATE_TEST_SUITE_P(
                     batch_case{"TwoThousand", 2000, 0, 38}),
     case_name);
 
+// A write that failed is not made again: what it held never goes out, even when the writes
+// after it would go through.
+struct failing_write_case {
+    const char* name;
+    int rounds;
+    int failing;  // the write that fails, from 1
+};
+
+class OneFailingWrite : public testing::TestWithParam<failing_write_case> {};
+
+TEST_P(OneFailingWrite, EndsTheOutputThereAndFails)
+{
+    const failing_write_case& c = GetParam();
+    auto environment = preloading(TALLOWICK_FAILING_WRITE);
+    environment.emplace_back("FAILING_WRITE", std::to_string(c.failing));
+    const program_result run = run_program({.input = rounds(c.rounds), .environment = environment});
+    // Each write before the failing one went out whole: the greeting, then full buffers.
+    const std::size_t first = (expected_greeting + prompt(questions[0])).size();
+    const std::size_t written =
+        c.failing == 1 ? 0 : first + static_cast<std::size_t>(c.failing - 2) * promised_buffer_size;
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_TRUE(run.output == typical_cycles(c.rounds).substr(0, written))
+        << run.output.size() << " bytes came where " << written << " were due";
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, OneFailingWrite,
+                         testing::Values(failing_write_case{"TheGreeting", 1, 1},
+                                         failing_write_case{"TheLastOfOneRound", 1, 2},
+                                         failing_write_case{"TheFirstFullBuffer", 2000, 2},
+                                         failing_write_case{"ALaterFullBuffer", 2000, 5},
+                                         failing_write_case{"TheLastOfTwoThousandRounds", 2000,
+                                                            38}),
+                         case_name);
+
 // Only y or Y goes on, whatever byte the program is sent instead.
 struct reply_case {
     const char* name;
