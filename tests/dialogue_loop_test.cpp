@@ -11,6 +11,7 @@
 #include <string>
 
 #include "blank_ctype.h"
+#include "flush_counter.h"
 #include "named_cases.h"
 #include "test_support.h"
 
@@ -110,6 +111,23 @@ TEST(DialogueLoop, AnswerOfManyDigitsTimesTheWidestNegativePowerIsAFreeDoor)
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(free_door.output.find(prompt(questions[0]) + expected_cheer), std::string::npos);
 }
+
+// In-process, nothing asks for a flush but the end of the run: flushing before a read is the
+// input stream buffer's job. So any more flushes are writes the README does not promise.
+class EveryKindOfPlan : public testing::TestWithParam<plan_kind> {};
+
+TEST_P(EveryKindOfPlan, IsFlushedOnlyAtTheEnd)
+{
+    const plan_kind& plan = GetParam();
+    flush_counter sink;
+    std::ostream out(&sink);
+    std::istringstream in(plan.answers + "y\n" + plan.answers + "y\n" + plan.answers + "n\n");
+    EXPECT_EQ(run_dialogue(in, out), 0);
+    EXPECT_EQ(count_of(sink.str(), plan.shows), 3u) << "not a plan of this kind";
+    EXPECT_EQ(sink.flushes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, EveryKindOfPlan, testing::ValuesIn(plan_kinds), case_name);
 
 struct ending_case {
     const char* name;

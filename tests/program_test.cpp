@@ -109,12 +109,13 @@ TEST(Program, WritesEveryByteThoughEachWriteTakesOne)
     EXPECT_TRUE(run.output == typical_cycle) << "the bytes differ";
 }
 
-// The typical answers `count` times, each round after `padding` blanks, answered y but the last.
-std::string rounds(int count, std::size_t padding = 0)
+// A round's answers, the typical ones unless given, `count` times, each round after `padding`
+// blanks, answered y but the last.
+std::string rounds(int count, std::size_t padding = 0, const std::string& answers = typical_answers)
 {
     std::string input;
     for (int i = 1; i <= count; ++i)
-        input += std::string(padding, ' ') + typical_answers + (i < count ? "y\n" : "n\n");
+        input += std::string(padding, ' ') + answers + (i < count ? "y\n" : "n\n");
     return input;
 }
 
@@ -163,6 +164,37 @@ INSTANTIATE_TEST_SUITE_P(
                     // As the README says: 2,000 plans, 2.4 MB of output, cost 38 writes.
                     batch_case{"TwoThousand", 2000, 0, 38}),
     case_name);
+
+// The same promise on every kind of plan: what a plan writes depends on its answers, so no
+// kind may add a write of its own.
+class BatchOfEveryKind : public testing::TestWithParam<std::tuple<plan_kind, int>> {};
+
+TEST_P(BatchOfEveryKind, IsWrittenBeforeTheFirstReadThenAFullBufferAtATime)
+{
+    const auto& [plan, count] = GetParam();
+    const std::string input = rounds(count, 0, plan.answers);
+    ASSERT_LE(input.size(), descriptor_input::capacity) << "the answers must come in one read";
+    const dialogue_run expected = run_dialogue_on(input);
+    ASSERT_EQ(count_of(expected.output, plan.shows), static_cast<std::size_t>(count))
+        << "not a plan of this kind";
+
+    const program_result run = run_program({.input = input, .out = output_target::message_socket});
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_TRUE(run.output == expected.output) << "the bytes differ";
+    const std::string first = expected_greeting + prompt(questions[0]);
+    const std::size_t rest = expected.output.size() - first.size();
+    ASSERT_EQ(run.writes.size(), 1 + (rest + promised_buffer_size - 1) / promised_buffer_size);
+    EXPECT_EQ(run.writes.front(), first);
+    for (std::size_t i = 1; i + 1 < run.writes.size(); ++i)
+        EXPECT_EQ(run.writes[i].size(), promised_buffer_size) << "write " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, BatchOfEveryKind,
+                         testing::Combine(testing::ValuesIn(plan_kinds), testing::Values(3, 2000)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "Times" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 // A write that failed is not made again: what it held never goes out, even when the writes
 // after it would go through.
