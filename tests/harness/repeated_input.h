@@ -36,7 +36,8 @@ private:
                 return give(head_.data(), head_.size());
         }
         if (count_left_ > 0) {
-            const std::size_t size = std::min<std::uint64_t>(count_left_, block_.size());
+            const auto size =
+                static_cast<std::size_t>(std::min<std::uint64_t>(count_left_, block_.size()));
             count_left_ -= size;
             return give(block_.data(), size);
         }
