@@ -11,6 +11,7 @@
 #include <string>
 
 #include "blank_ctype.h"
+#include "flush_counter.h"
 #include "named_cases.h"
 #include "test_support.h"
 
@@ -35,6 +36,21 @@ TEST(DialogueLoop, YesAnswersOnlyWithItsFirstLetter)
     EXPECT_NE(second.find("You will make " GREEN "$0.00"), std::string::npos);
     EXPECT_TRUE(run.output.ends_with(expected_recalculation_question));
     EXPECT_EQ(run.status, 1);
+}
+
+TEST(DialogueLoop, OnlyYOrCapitalYAsTheReplyStartsAnotherRound)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        const char reply = static_cast<char>(byte);
+        SCOPED_TRACE("reply byte " + std::to_string(byte));
+        // White space is skipped, so the next round's first answer is the reply then.
+        const dialogue_run run =
+            run_dialogue_on(typical_answers + reply + "\n" + typical_answers + "n\n");
+        const bool yes = reply == 'y' || reply == 'Y';
+        EXPECT_TRUE(run.output == (yes ? typical_cycle + typical_cycle : typical_cycle))
+            << count_of(run.output, expected_greeting) << " rounds ran";
+        EXPECT_EQ(run.status, 0);
+    }
 }
 
 // The decimal point of a locale such as de_DE's.
@@ -84,6 +100,34 @@ TEST(DialogueLoop, EachCycleTakesTheProcesssNumericLocaleFromTheEnvironment)
         unsetenv("LC_ALL");
     EXPECT_EQ(taken, "C.UTF-8");
 }
+
+// The power is wider than any an int64 holds, and its digits far outnumber the answer's.
+TEST(DialogueLoop, AnswerOfManyDigitsTimesTheWidestNegativePowerIsAFreeDoor)
+{
+    const std::string tiny = "0." + std::string(800, '1') + "e-99999999999999999999";
+    const dialogue_run run = run_dialogue_on(tiny + " 30 3 4 2 20 25 n\n");
+    const dialogue_run free_door = run_dialogue_on("0 30 3 4 2 20 25 n\n");
+    EXPECT_EQ(run.output, free_door.output);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(free_door.output.find(prompt(questions[0]) + expected_cheer), std::string::npos);
+}
+
+// In-process, nothing asks for a flush but the end of the run: flushing before a read is the
+// input stream buffer's job. So any more flushes are writes the README does not promise.
+class EveryKindOfPlan : public testing::TestWithParam<plan_kind> {};
+
+TEST_P(EveryKindOfPlan, IsFlushedOnlyAtTheEnd)
+{
+    const plan_kind& plan = GetParam();
+    flush_counter sink;
+    std::ostream out(&sink);
+    std::istringstream in(plan.answers + "y\n" + plan.answers + "y\n" + plan.answers + "n\n");
+    EXPECT_EQ(run_dialogue(in, out), 0);
+    EXPECT_EQ(count_of(sink.str(), plan.shows), 3u) << "not a plan of this kind";
+    EXPECT_EQ(sink.flushes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, EveryKindOfPlan, testing::ValuesIn(plan_kinds), case_name);
 
 struct ending_case {
     const char* name;

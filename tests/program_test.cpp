@@ -110,12 +110,13 @@ TEST(Program, WritesEveryByteThoughEachWriteTakesOne)
     EXPECT_TRUE(run.output == typical_cycle) << "the bytes differ";
 }
 
-// The typical answers `count` times, each round after `padding` blanks, answered y but the last.
-std::string rounds(int count, std::size_t padding = 0)
+// A round's answers, the typical ones unless given, `count` times, each round after `padding`
+// blanks, answered y but the last.
+std::string rounds(int count, std::size_t padding = 0, const std::string& answers = typical_answers)
 {
     std::string input;
     for (int i = 1; i <= count; ++i)
-        input += std::string(padding, ' ') + typical_answers + (i < count ? "y\n" : "n\n");
+        input += std::string(padding, ' ') + answers + (i < count ? "y\n" : "n\n");
     return input;
 }
 
@@ -164,6 +165,150 @@ INSTANTIATE_TEST_SUITE_P(
                     // As the README says: 2,000 plans, 2.4 MB of output, cost 38 writes.
                     batch_case{"TwoThousand", 2000, 0, 38}),
     case_name);
+
+// The same promise on every kind of plan: what a plan writes depends on its answers, so no
+// kind may add a write of its own.
+class BatchOfEveryKind : public testing::TestWithParam<std::tuple<plan_kind, int>> {};
+
+TEST_P(BatchOfEveryKind, IsWrittenBeforeTheFirstReadThenAFullBufferAtATime)
+{
+    const auto& [plan, count] = GetParam();
+    const std::string input = rounds(count, 0, plan.answers);
+    ASSERT_LE(input.size(), descriptor_input::capacity) << "the answers must come in one read";
+    const dialogue_run expected = run_dialogue_on(input);
+    ASSERT_EQ(count_of(expected.output, plan.shows), static_cast<std::size_t>(count))
+        << "not a plan of this kind";
+
+    const program_result run = run_program({.input = input, .out = output_target::message_socket});
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_TRUE(run.output == expected.output) << "the bytes differ";
+    const std::string first = expected_greeting + prompt(questions[0]);
+    const std::size_t rest = expected.output.size() - first.size();
+    ASSERT_EQ(run.writes.size(), 1 + (rest + promised_buffer_size - 1) / promised_buffer_size);
+    EXPECT_EQ(run.writes.front(), first);
+    for (std::size_t i = 1; i + 1 < run.writes.size(); ++i)
+        EXPECT_EQ(run.writes[i].size(), promised_buffer_size) << "write " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, BatchOfEveryKind,
+                         testing::Combine(testing::ValuesIn(plan_kinds), testing::Values(3, 2000)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "Times" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+// A write that failed is not made again: what it held never goes out, even when the writes
+// after it would go through.
+struct failing_write_case {
+    const char* name;
+    int rounds;
+    int failing;  // the write that fails, from 1
+};
+
+class OneFailingWrite : public testing::TestWithParam<failing_write_case> {};
+
+TEST_P(OneFailingWrite, EndsTheOutputThereAndFails)
+{
+    const failing_write_case& c = GetParam();
+    auto environment = preloading(TALLOWICK_FAILING_WRITE);
+    environment.emplace_back("FAILING_WRITE", std::to_string(c.failing));
+    const program_result run = run_program({.input = rounds(c.rounds), .environment = environment});
+    // Each write before the failing one went out whole: the greeting, then full buffers.
+    const std::size_t first = (expected_greeting + prompt(questions[0])).size();
+    const std::size_t written =
+        c.failing == 1 ? 0 : first + static_cast<std::size_t>(c.failing - 2) * promised_buffer_size;
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_TRUE(run.output == typical_cycles(c.rounds).substr(0, written))
+        << run.output.size() << " bytes came where " << written << " were due";
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, OneFailingWrite,
+                         testing::Values(failing_write_case{"TheGreeting", 1, 1},
+                                         failing_write_case{"TheLastOfOneRound", 1, 2},
+                                         failing_write_case{"TheFirstFullBuffer", 2000, 2},
+                                         failing_write_case{"ALaterFullBuffer", 2000, 5},
+                                         failing_write_case{"TheLastOfTwoThousandRounds", 2000,
+                                                            38}),
+                         case_name);
+
+// Only y or Y goes on, whatever byte the program is sent instead.
+struct reply_case {
+    const char* name;
+    char reply;
+    int rounds;
+};
+
+class ProgramReply : public testing::TestWithParam<reply_case> {};
+
+TEST_P(ProgramReply, GoesOnOnlyForYOrCapitalY)
+{
+    const reply_case& c = GetParam();
+    const program_result run =
+        run_program({.input = typical_answers + c.reply + "\n" + typical_answers + "n\n"});
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_TRUE(run.output == typical_cycles(c.rounds))
+        << run.output.size() << " bytes came where " << typical_cycles(c.rounds).size()
+        << " were due";
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, ProgramReply,
+                         testing::Values(reply_case{"Nul", '\0', 1}, reply_case{"J", 'j', 1},
+                                         reply_case{"CapitalJ", 'J', 1},
+                                         reply_case{"ByteFF", '\xff', 1}, reply_case{"Y", 'y', 2},
+                                         reply_case{"CapitalY", 'Y', 2}),
+                         case_name);
+
+// A read error after some of the input ends it just as its end would, wherever it comes.
+struct read_error_case {
+    const char* name;
+    std::string input;  // what comes before the error
+    int status;
+    std::optional<std::string> output = std::nullopt;  // every byte, where a case pins it
+};
+
+class ReadErrorAfterData : public testing::TestWithParam<read_error_case> {};
+
+TEST_P(ReadErrorAfterData, EndsTheInputAsItsEndDoes)
+{
+    const read_error_case& c = GetParam();
+    const program_result run =
+        run_program({.input = c.input, .environment = preloading(TALLOWICK_READ_ERROR_AT_END)});
+    const dialogue_run ended = run_dialogue_on(c.input);
+    EXPECT_EQ(run.exit_status, c.status);
+    EXPECT_EQ(ended.status, c.status);
+    EXPECT_EQ(run.output, ended.output);
+    EXPECT_EQ(run.errors, "");
+    if (c.output) {
+        EXPECT_EQ(run.output, *c.output);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, ReadErrorAfterData,
+    testing::Values(read_error_case{"AtOnce", "", 1},
+                    read_error_case{"InBlanksMidRound", "5 30 3 ", 1},
+                    read_error_case{"MidNumberMidRound", "5 30 3", 1},
+                    read_error_case{"MidTheLastAnswer", "5 30 3 4 2 20 25", 0, typical_cycle},
+                    read_error_case{"InBlanksAfterTheLastAnswer", "5 30 3 4 2 20 25 \n", 0},
+                    read_error_case{"AfterYes", typical_answers + "y\n", 1},
+                    read_error_case{"MidTheLastAnswerOfTheSecondRound",
+                                    typical_answers + "y\n5 30 3 4 2 20 25", 0,
+                                    typical_cycle + typical_cycle}),
+    case_name);
+
+// The fixture itself: a program that reports read errors sees one where the data ends. (cat
+// copies a file without reading it unless asked to show what it reads.)
+TEST(ReadErrorAtEnd, ReallyFailsTheReadAfterTheData)
+{
+    auto environment = preloading(TALLOWICK_READ_ERROR_AT_END);
+    environment.emplace_back("LC_ALL", "C");
+    const program_result run =
+        run_program({.input = "5 30", .environment = environment, .shell_command = "exec cat -v"});
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.output, "5 30");
+    EXPECT_NE(run.errors.find("Input/output error"), std::string::npos) << run.errors;
+}
 
 // Blocks SIGPIPE in the calling thread for as long as it lives, as a parent may have done.
 class sigpipe_blocked {

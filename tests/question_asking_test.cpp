@@ -117,6 +117,48 @@ const question_case question_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Questions, EachQuestion, testing::ValuesIn(question_cases), case_name);
 
+// An answer within half a single-precision step of a band's edge: a single-precision answer is
+// read as the edge itself and draws the edge's remark; a price, in double precision, falls
+// between the bands and draws none, as it would were it judged in single precision after all.
+// (A single-precision answer judged in double precision is the same value, so no answer could
+// tell that apart.)
+struct judged_case {
+    const char* name;
+    std::size_t at;
+    std::string answer;
+    const char* remark;  // nullptr: no remark
+};
+
+class AnswerJudged : public testing::TestWithParam<judged_case> {};
+
+TEST_P(AnswerJudged, InThePrecisionItIsReadIn)
+{
+    const judged_case& c = GetParam();
+    std::istringstream in(typical_but(c.at, c.answer));
+    std::ostringstream out;
+    ask_questions(in, out);
+    const std::string asked = prompt(questions[c.at]);
+    const std::size_t from = out.str().find(asked) + asked.size();
+    const std::size_t to = c.at + 1 < typical_fields.size()
+                               ? out.str().find(prompt(questions[c.at + 1]), from)
+                               : out.str().size();
+    EXPECT_EQ(out.str().substr(from, to - from), c.remark ? remark(c.remark) : "");
+}
+
+const judged_case judged_cases[] = {
+    {"CoverCharge", 0, "5.0000001", "This ain't no reggae party, 5 dollars at the door..."},
+    {"GuestCount", 1, "24.9999999", "Now that's a party!"},
+    {"BeersPerHour", 2, "3.0000001", "Keeping it mellow?"},
+    {"DrinkingHours", 3, "3.9999999", "The night will still be young..."},
+    {"BottleCount", 4, "2.0000001", "People like liquor, is that sufficient?"},
+    {"BottlePriceJustAboveCheap", 5, "14.0000001", nullptr},
+    {"BottlePriceJustBelowTopShelf", 5, "29.9999999", nullptr},
+    {"CasePriceJustAboveCheaper", 6, "14.0000001", nullptr},
+    {"CasePriceJustBelowTheGoodStuff", 6, "29.9999999", nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Questions, AnswerJudged, testing::ValuesIn(judged_cases), case_name);
+
 TEST(QuestionAskingLeftovers, RestOfTheLineWaitsForTheNextRead)
 {
     std::istringstream in("5 30 3 4 2 20 25 n rest\n");

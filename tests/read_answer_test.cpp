@@ -19,6 +19,7 @@
 #include "blank_ctype.h"
 #include "flush_counter.h"
 #include "named_cases.h"
+#include "repeated_input.h"
 #include "trickle_buffer.h"
 
 namespace {
@@ -409,9 +410,42 @@ const long_answer_case long_answer_cases[] = {
      "e-99999999999999 ",
      single,
      {0, good, " "}},
+    // An exponent past what an int64 holds is cut to its limit; below 768 kept digits and one
+    // standing for those dropped, the power written is then the widest there is, 18
+    // characters, and must be written whole.
+    {"ManyDigitsTimesTheWidestNegativePower",
+     "0.",
+     '1',
+     800,
+     "e-99999999999999999999 ",
+     twice,
+     {0, good, " "}},
+    {"ManyDigitsTimesTheWidestNegativePowerInSingle",
+     "0.",
+     '1',
+     800,
+     "e-99999999999999999999 ",
+     single,
+     {0, good, " "}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LongAnswer, testing::ValuesIn(long_answer_cases), case_name);
+
+// Zeros between the point and the first digit move the power, however many come: more than a
+// hundred million of them, cancelled by the exponent, still make exactly 1, where a power that
+// stopped moving at a hundred million would make 10. Too long to hold, the answer is made as
+// it is read.
+TEST(LongestAnswer, HundredMillionZerosAfterThePointAreCancelledByTheExponent)
+{
+    constexpr std::uint64_t zeros = 100'000'001;
+    repeated_input buffer("0.", '0', zeros, "1e" + std::to_string(zeros + 1) + " ");
+    std::istream in(&buffer);
+    float field = before;
+    read_answer(in, field);
+    EXPECT_EQ(field, 1);
+    EXPECT_EQ(in.rdstate(), good);
+    EXPECT_EQ(rest_of(in), " ");
+}
 
 // A numeric punctuation whose decimal point is a comma, as some environments' locales have.
 class comma_point : public std::numpunct<char> {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <stdlib.h>
@@ -96,6 +97,29 @@ inline const std::string typical_cycle = [] {
         cycle += prompt(questions[i]) + remark(typical_remarks[i]);
     return cycle + typical_report + expected_recalculation_question;
 }();
+
+// One round's answers for each kind of plan, and what shows that a round is of that kind.
+struct plan_kind {
+    const char* name;
+    std::string answers;
+    std::string shows;
+};
+
+inline const std::array<plan_kind, 5> plan_kinds = {{
+    {"FreeDoor", "0 30 3 4 2 20 25\n", expected_cheer},
+    {"Earnings", "20 30 3 4 2 20 25\n", "You will make " GREEN "$235.00"},
+    {"BreakEven", "10 30 3 4 2 20 20\n", "You will make " GREEN "$0.00"},
+    // Less than a dollar: no money line, only the case line before the question.
+    {"UnderADollar", "10 30 3 4 2 20.25 20\n",
+     " cases for the night.\n" + expected_recalculation_question},
+    {"Cost", typical_answers, "Your cost will be " RED "$215.00"},
+}};
+
+// Names the plan in GoogleTest's messages, alone or in a tuple.
+inline void PrintTo(const plan_kind& plan, std::ostream* os)
+{
+    *os << plan.name;
+}
 
 // The buffer size the README promises for input and output, 64 KiB, spelled out rather than
 // taken from the buffers themselves.
