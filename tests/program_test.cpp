@@ -9,6 +9,7 @@
 #include <fstream>
 #include <pthread.h>
 
+#include "address_sanitizer.h"
 #include "console/descriptor_input.h"
 #include "console/descriptor_output.h"
 #include "named_cases.h"
@@ -471,16 +472,10 @@ long peak_memory_kib(const std::string& feed, int round_count = 1)
     return std::stol(file_contents(folder.path() / "peak"));
 }
 
-#if defined(__has_feature)
-#define TALLOWICK_HAS_FEATURE(x) __has_feature(x)
-#else
-#define TALLOWICK_HAS_FEATURE(x) 0
-#endif
-
 // What a run may take over a plain plan's peak, though it keeps nothing of what it read or
 // planned: the noise of a process's pages, or, where AddressSanitizer is built in, its
 // runtime, which grows by itself over a long run (by 1.2 MB with g++ 14's).
-#if defined(__SANITIZE_ADDRESS__) || TALLOWICK_HAS_FEATURE(address_sanitizer)
+#if TALLOWICK_ADDRESS_SANITIZER
 constexpr long spare_kib = 4096;
 #else
 constexpr long spare_kib = 512;

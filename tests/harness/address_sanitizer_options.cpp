@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: MIT
 // AddressSanitizer's defaults for the in-process tests, where a build has it.
-#if defined(__has_feature)
-#define TALLOWICK_HAS_FEATURE(x) __has_feature(x)
-#else
-#define TALLOWICK_HAS_FEATURE(x) 0
-#endif
+#include "address_sanitizer.h"
 
-#if defined(__SANITIZE_ADDRESS__) || TALLOWICK_HAS_FEATURE(address_sanitizer)
+#if TALLOWICK_ADDRESS_SANITIZER
 // The frames of a thread that a cancellation unwinds end without their guard zones on the
 // stack being cleared, and some runtimes (g++ 12's) then report a later call's use of that
 // stack as an overflow, so that even the library's own extraction fails to end a cancelled
