@@ -25,7 +25,9 @@ file(CHMOD "${scratch}/c++" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 function(configure flags)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -S "${source}" -B "${scratch}/build" -DCMAKE_BUILD_TYPE=Release
+    # The flags are the command line's alone, whatever the test's own environment holds.
+    COMMAND ${CMAKE_COMMAND} -E env --unset=CXXFLAGS --unset=CPPFLAGS --unset=LDFLAGS
+            ${CMAKE_COMMAND} -S "${source}" -B "${scratch}/build" -DCMAKE_BUILD_TYPE=Release
             -DBUILD_TESTING=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "-DCMAKE_CXX_COMPILER=${scratch}/c++"
             "-DCMAKE_CXX_FLAGS=${flags}"
     OUTPUT_QUIET ERROR_VARIABLE errors RESULT_VARIABLE status)
