@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 
-#include "named_cases.h"
 #include "plan_digests.h"
 #include "plan_inputs.h"
+
+// Names an input in GoogleTest's messages.
+void PrintTo(const named_input& input, std::ostream* os)
+{
+    *os << input.name;
+}
 
 namespace {
 
@@ -60,6 +66,7 @@ TEST_P(StoredEdgePlans, WriteTheStoredBytesAndStatus)
         << (input.text.size() > 120 ? "..." : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(, StoredEdgePlans, testing::ValuesIn(edge_inputs()), case_name);
+INSTANTIATE_TEST_SUITE_P(, StoredEdgePlans, testing::ValuesIn(edge_inputs()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

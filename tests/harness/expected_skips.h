@@ -7,7 +7,7 @@
 struct expected_skip {
     std::string_view test;  // suite.name
     std::string_view reason;
-    bool (*here)();         // whether the reason holds for this build and machine
+    bool (*here)();  // whether the reason holds for this build and machine
 };
 
 // The entry that allows `test` to skip here, or null.

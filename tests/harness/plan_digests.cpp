@@ -111,8 +111,8 @@ std::vector<named_digest> batch_digests(const program_run& run)
         const std::size_t end_round = std::min(first + rounds_per_block, starts.size());
         const std::size_t end = end_round < starts.size() ? starts[end_round] : output.size();
         const std::string_view block = output.substr(starts[first], end - starts[first]);
-        const std::string name = "batch_rounds_" + std::to_string(first + 1) + "_to_" +
-                                 std::to_string(end_round);
+        const std::string name =
+            "batch_rounds_" + std::to_string(first + 1) + "_to_" + std::to_string(end_round);
         digests.emplace_back(name, end_round < starts.size()
                                        ? digest_of(block)
                                        : digest_of(with_status(block, run.status)));
@@ -122,7 +122,10 @@ std::vector<named_digest> batch_digests(const program_run& run)
     return digests;
 }
 
-std::string run_digest(const program_run& run) { return digest_of(with_status(run.output, run.status)); }
+std::string run_digest(const program_run& run)
+{
+    return digest_of(with_status(run.output, run.status));
+}
 
 std::vector<named_digest> all_digests()
 {

@@ -43,9 +43,9 @@ constexpr std::array<answer_range, 7> ordinary_ranges = {
     {{4000, 2}, {50000, 1}, {800, 2}, {1200, 2}, {600, 1}, {10000, 2}, {6000, 2}}};
 
 constexpr std::array<const char*, batch_overflowing_plans> overflowing_plans = {
-    "5 1e20 1e20 1e20 2 20 25",   "1e30 1e30 1e30 1 0 0 1",     "0 1e20 1e19 0.1 0 0 1",
-    "2 1.5e38 2.5 1 0 0 25",      "1 1 1 1 3e38 1e308 1e308",   "-1e20 1e20 1e20 1 0 1 1",
-    "3e38 3e38 1 1 0 0 0",        "1 1.3e38 2.6 1 0 0 1e300",
+    "5 1e20 1e20 1e20 2 20 25", "1e30 1e30 1e30 1 0 0 1",   "0 1e20 1e19 0.1 0 0 1",
+    "2 1.5e38 2.5 1 0 0 25",    "1 1 1 1 3e38 1e308 1e308", "-1e20 1e20 1e20 1 0 1 1",
+    "3e38 3e38 1 1 0 0 0",      "1 1.3e38 2.6 1 0 0 1e300",
 };
 
 const std::vector<std::string> edge_answers = {

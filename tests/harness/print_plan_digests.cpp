@@ -7,7 +7,8 @@
 
 int main()
 {
-    std::cout << "# What every build's runs of the plan inputs digest to (tests/harness/plan_inputs.cpp).\n"
+    std::cout << "# What every build's runs of the plan inputs digest to "
+                 "(tests/harness/plan_inputs.cpp).\n"
                  "# Regenerate: build-check/tests/print_plan_digests > tests/plan_digests.txt\n";
     for (const auto& [name, digest] : all_digests())
         std::cout << name << ' ' << digest << '\n';

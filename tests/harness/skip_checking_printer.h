@@ -45,10 +45,19 @@ public:
     {
         printer_->OnTestCaseStart(suite);
     }
-    void OnTestCaseEnd(const testing::TestCase& suite) override { printer_->OnTestCaseEnd(suite); }
+    void OnTestCaseEnd(const testing::TestCase& suite) override
+    {
+        printer_->OnTestCaseEnd(suite);
+    }
 #endif
-    void OnTestStart(const testing::TestInfo& test) override { printer_->OnTestStart(test); }
-    void OnTestDisabled(const testing::TestInfo& test) override { printer_->OnTestDisabled(test); }
+    void OnTestStart(const testing::TestInfo& test) override
+    {
+        printer_->OnTestStart(test);
+    }
+    void OnTestDisabled(const testing::TestInfo& test) override
+    {
+        printer_->OnTestDisabled(test);
+    }
     void OnTestPartResult(const testing::TestPartResult& result) override
     {
         printer_->OnTestPartResult(result);
