@@ -17,10 +17,11 @@ constexpr bool with_libcxx()
 #endif
 }
 
-// A 32-bit x86 build run under qemu-user, as the cross build's tests are.
-constexpr bool i386_under_an_emulator()
+// Builds whose threads qemu-user, which runs their tests, does not cancel as the C++ library's
+// extraction needs: 32-bit x86 and 64-bit POWER.
+constexpr bool cancellation_unsupported_by_the_emulator()
 {
-#if defined(__i386__) && defined(TALLOWICK_UNDER_EMULATOR)
+#if defined(TALLOWICK_UNDER_EMULATOR) && (defined(__i386__) || defined(__powerpc64__))
     return true;
 #else
     return false;
@@ -39,9 +40,9 @@ constexpr std::array<expected_skip, 3> expected_skips = {{
     {"ReadingReference.AgreesWithTheLibrarysExtractionWhereThatFollowsTheRule",
      "libc++'s extraction follows a rule of its own", [] { return with_libcxx(); }},
     {"ReadingCancelled.ThreadEndsCancelledMidNumberWithTheProcessAlive",
-     "the C++ library's own >> does not survive a thread's cancellation: libc++, and i386 "
-     "under qemu-user",
-     [] { return with_libcxx() || i386_under_an_emulator(); }},
+     "the C++ library's own >> does not survive a thread's cancellation: libc++, and i386 and "
+     "ppc64el under qemu-user",
+     [] { return with_libcxx() || cancellation_unsupported_by_the_emulator(); }},
     {"DialogueLoop.EachCycleTakesTheProcesssNumericLocaleFromTheEnvironment",
      "this C library has no locale C.UTF-8", no_c_utf8_locale},
 }};
