@@ -5,15 +5,18 @@
 # Run as: cmake -Dcompiler=C++ -Dprogram=FILE "-Dobjects=A|B" -Dscratch=DIR
 #         -P branch_protection_test.cmake
 
+cmake_minimum_required(VERSION 3.25)
+
 include(${CMAKE_CURRENT_LIST_DIR}/probe_mark.cmake)
 set(mark "AArch64 feature: BTI, PAC")
 
-# Fails unless readelf -n shows the mark on `file`.
+# Fails unless readelf -n shows the mark on `file`, and then sets `unmarked` in the caller.
 function(expect_mark file)
   execute_process(COMMAND readelf -n ${file} OUTPUT_VARIABLE notes ERROR_VARIABLE notes)
   string(FIND "${notes}" "${mark}" where)
   if(where LESS 0)
     message(SEND_ERROR "${file} lacks the mark ${mark}")
+    set(unmarked ON PARENT_SCOPE)
   endif()
 endfunction()
 
@@ -32,5 +35,7 @@ endif()
 foreach(object ${objects})
   expect_mark(${object})
 endforeach()
-list(LENGTH objects count)
-message(STATUS "every one of the ${count} objects compiled from src/ is marked ${mark}")
+if(NOT unmarked)
+  list(LENGTH objects count)
+  message(STATUS "every one of the ${count} objects compiled from src/ is marked ${mark}")
+endif()

@@ -2,6 +2,8 @@
 # Each executable links libc++ and not libstdc++ as well, as its dynamic section names them.
 # Run as: cmake "-Dexecutables=A|B" -P libcxx_linking_test.cmake
 
+cmake_minimum_required(VERSION 3.25)
+
 string(REPLACE "|" ";" executables "${executables}")
 foreach(executable ${executables})
   execute_process(COMMAND readelf -d ${executable} RESULT_VARIABLE read OUTPUT_VARIABLE dynamic)
