@@ -6,6 +6,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "plan_digests.h"
 #include "plan_inputs.h"
@@ -52,6 +53,38 @@ TEST(StoredBatch, WritesTheStoredBytesInEveryBlockOfRounds)
     }
     for (const auto& [name, digest] : expected)
         ADD_FAILURE() << "the batch wrote no " << name;
+}
+
+TEST(PlanDigest, TakesANaNsSignForNoDifferenceAndAnyOtherByteForOne)
+{
+    EXPECT_EQ(digest_of("cost -nan, -nan dollars"), digest_of("cost nan, nan dollars"));
+    EXPECT_NE(digest_of("cost -nan dollars"), digest_of("cost nan dollar"));
+    EXPECT_NE(digest_of("cost -1 dollars"), digest_of("cost 1 dollars"));
+}
+
+// A run of `rounds` rounds, round `changed` of them unlike the others.
+program_run rounds_with_one_changed(int rounds, int changed)
+{
+    program_run run{"", 0};
+    for (int round = 1; round <= rounds; ++round)
+        run.output += std::string("\n\nWelcome to the ...") + (round == changed ? "y" : "n");
+    return run;
+}
+
+TEST(PlanDigest, NamesTheBlockOfRoundsThatDiffers)
+{
+    const std::vector<named_digest> alike = batch_digests(rounds_with_one_changed(2500, 0));
+    const std::vector<named_digest> unlike = batch_digests(rounds_with_one_changed(2500, 1500));
+    ASSERT_EQ(alike.size(), 3u);
+    ASSERT_EQ(unlike.size(), 3u);
+    EXPECT_EQ(alike[1].first, "batch_rounds_1001_to_2000");
+    EXPECT_EQ(alike[2].first, "batch_rounds_2001_to_2500");
+    EXPECT_EQ(alike[0], unlike[0]);
+    EXPECT_NE(alike[1].second, unlike[1].second);
+    EXPECT_EQ(alike[2], unlike[2]);
+    program_run failed = rounds_with_one_changed(2500, 0);
+    failed.status = 1;
+    EXPECT_NE(batch_digests(failed)[2].second, alike[2].second) << "the status counts in the last";
 }
 
 class StoredEdgePlans : public testing::TestWithParam<named_input> {};

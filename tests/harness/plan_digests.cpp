@@ -93,7 +93,7 @@ std::string digest_of(std::string_view bytes)
         hash *= 1099511628211u;
     };
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes.compare(i, 4, "-nan") == 0)
+        if (bytes[i] == '-' && bytes.compare(i, 4, "-nan") == 0)
             continue;
         add(bytes[i]);
     }
