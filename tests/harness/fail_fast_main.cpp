@@ -2,7 +2,8 @@
 // The tests' main: GoogleTest's own, but for a failure outside every test, in a suite's or the
 // environment's set-up, which ends the run at once as failed. GoogleTest would go on to report
 // the tests it then keeps from running as skipped, and ctest would count the run as skipped.
-// A test that hangs ends the run as failed too, however the executable was started.
+// A test that hangs ends the run as failed too, however the executable was started, and so
+// does a skip that the table of expected skips does not allow, or a run in which most skip.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -10,6 +11,8 @@
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
+
+#include "skip_checking_printer.h"
 
 namespace {
 
@@ -57,13 +60,31 @@ private:
     }
 };
 
+// Whether more than half of the tests that ran skipped.
+bool most_skipped(const testing::UnitTest& run)
+{
+    return run.skipped_test_count() * 2 > run.test_to_run_count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+    auto* const printer =
+        new skip_checking_printer(listeners.Release(listeners.default_result_printer()));
+    listeners.Append(printer);
     // After the printer, so that the failure is shown first.
-    testing::UnitTest::GetInstance()->listeners().Append(new setup_failure_ends_the_run);
-    testing::UnitTest::GetInstance()->listeners().Append(new hang_ends_the_run);
-    return RUN_ALL_TESTS();
+    listeners.Append(new setup_failure_ends_the_run);
+    listeners.Append(new hang_ends_the_run);
+    const int status = RUN_ALL_TESTS();
+    if (!printer->unexpected_skips().empty())
+        return EXIT_FAILURE;
+    if (testing::UnitTest::GetInstance()->test_to_run_count() > 1 &&
+        most_skipped(*testing::UnitTest::GetInstance())) {
+        std::printf("[  FAILED  ] most of the tests skipped\n");
+        return EXIT_FAILURE;
+    }
+    return status;
 }

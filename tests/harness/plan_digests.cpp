@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+// The program's runs over temporary files, and their digests.
+#include "plan_digests.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "console/descriptor_dialogue.h"
+#include "plan_inputs.h"
+
+namespace {
+
+using file_pointer = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+file_pointer temporary_file()
+{
+    file_pointer file(std::tmpfile(), &std::fclose);
+    if (!file)
+        throw std::runtime_error("no temporary file");
+    return file;
+}
+
+void write_all(int fd, const std::string& bytes)
+{
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+        if (written <= 0)
+            throw std::runtime_error("cannot write the input");
+        done += static_cast<std::size_t>(written);
+    }
+}
+
+std::string read_all_from_start(int fd)
+{
+    std::string bytes;
+    char chunk[65536];
+    for (off_t at = 0;;) {
+        const ssize_t got = pread(fd, chunk, sizeof chunk, at);
+        if (got < 0)
+            throw std::runtime_error("cannot read the output");
+        if (got == 0)
+            return bytes;
+        bytes.append(chunk, static_cast<std::size_t>(got));
+        at += got;
+    }
+}
+
+std::string with_status(std::string_view bytes, int status)
+{
+    return std::string(bytes) + "\nexit status " + std::to_string(status);
+}
+
+// Where each round's output begins: every round opens with the greeting.
+std::vector<std::size_t> round_starts(const std::string& output)
+{
+    static const std::string marker = "Welcome to the";
+    std::vector<std::size_t> starts;
+    for (auto at = output.find(marker); at != std::string::npos;
+         at = output.find(marker, at + marker.size()))
+        starts.push_back(at);
+    if (!starts.empty())
+        starts.front() = 0;
+    return starts;
+}
+
+}  // namespace
+
+program_run run_as_the_program(const std::string& input)
+{
+    const file_pointer in = temporary_file();
+    const file_pointer out = temporary_file();
+    write_all(fileno(in.get()), input);
+    if (lseek(fileno(in.get()), 0, SEEK_SET) != 0)
+        throw std::runtime_error("cannot rewind the input");
+    // The run closes the descriptor it writes to, as the program closes standard output.
+    const int written_by_the_run = dup(fileno(out.get()));
+    if (written_by_the_run < 0)
+        throw std::runtime_error("cannot duplicate the output's descriptor");
+    const int status = run_dialogue_on_descriptors(fileno(in.get()), written_by_the_run);
+    return {read_all_from_start(fileno(out.get())), status};
+}
+
+std::string digest_of(std::string_view bytes)
+{
+    std::uint64_t hash = 14695981039346656037u;
+    const auto add = [&hash](char c) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211u;
+    };
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '-' && bytes.compare(i, 4, "-nan") == 0)
+            continue;
+        add(bytes[i]);
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return hex;
+}
+
+std::vector<named_digest> batch_digests(const program_run& run)
+{
+    const std::vector<std::size_t> starts = round_starts(run.output);
+    std::vector<named_digest> digests;
+    const std::string_view output = run.output;
+    for (std::size_t first = 0; first < starts.size(); first += rounds_per_block) {
+        const std::size_t end_round = std::min(first + rounds_per_block, starts.size());
+        const std::size_t end = end_round < starts.size() ? starts[end_round] : output.size();
+        const std::string_view block = output.substr(starts[first], end - starts[first]);
+        const std::string name =
+            "batch_rounds_" + std::to_string(first + 1) + "_to_" + std::to_string(end_round);
+        digests.emplace_back(name, end_round < starts.size()
+                                       ? digest_of(block)
+                                       : digest_of(with_status(block, run.status)));
+    }
+    if (starts.empty())
+        digests.emplace_back("batch_rounds_none", run_digest(run));
+    return digests;
+}
+
+std::string run_digest(const program_run& run)
+{
+    return digest_of(with_status(run.output, run.status));
+}
+
+std::vector<named_digest> all_digests()
+{
+    std::vector<named_digest> digests =
+        batch_digests(run_as_the_program(batch_input(batch_ordinary_plans)));
+    for (const named_input& input : edge_inputs())
+        digests.emplace_back(input.name, run_digest(run_as_the_program(input.text)));
+    return digests;
+}
+
+std::map<std::string, std::string> stored_digests(const std::string& path)
+{
+    std::ifstream file(path);
+    if (!file)
+        throw std::runtime_error("cannot read the stored digests in " + path);
+    std::map<std::string, std::string> digests;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line.front() == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string name, digest;
+        fields >> name >> digest;
+        digests[name] = digest;
+    }
+    return digests;
+}
