@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <locale>
 #include <sstream>
 
 #include "dialogue/result_report.h"
@@ -154,6 +155,24 @@ TEST(ReportGrouping, SecondReportOnTheSameStreamIsGroupedTheSame)
     write_report(out, totals);
     EXPECT_EQ(out.str(), first + first);
     EXPECT_EQ(first, case_line("1,234,567") + cost_line("1,234,567.50"));
+}
+
+// Punctuation such as de_DE's: groups of three with '.', and ',' before the decimals.
+struct dot_grouping : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(ReportGrouping, StreamThatGroupsAlreadyIsRegroupedWithCommas)
+{
+    party_totals totals;
+    totals.cases_needed = 1234;
+    totals.total_cost = 1234.5;
+    std::ostringstream out;
+    out.imbue(std::locale(std::locale::classic(), new dot_grouping));
+    write_report(out, totals);
+    EXPECT_EQ(out.str(), case_line("1,234") + cost_line("1,234.50"));
 }
 
 TEST(ReportGrouping, TwoCyclesInARowReportAlike)
