@@ -76,15 +76,14 @@ TEST_P(LatePeer, IsWaitedForHoweverLate)
     expect_unchanged(GetParam(), TALLOWICK_EXPIRED_TIMEOUTS);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pipes, LatePeer,
-    testing::Values(stream_case{"InputWritten", rounds(2), input_source::pipe, output_target::file,
-                                true},
-                    stream_case{"OutputRead", rounds(300), input_source::file, output_target::pipe,
-                                true},
-                    stream_case{"BothWays", rounds(30), input_source::pipe, output_target::pipe,
-                                true}),
-    case_name);
+INSTANTIATE_TEST_SUITE_P(Pipes, LatePeer,
+                         testing::Values(stream_case{"InputWritten", rounds(2), input_source::pipe,
+                                                     output_target::file, true},
+                                         stream_case{"OutputRead", rounds(300), input_source::file,
+                                                     output_target::pipe, true},
+                                         stream_case{"BothWays", rounds(30), input_source::pipe,
+                                                     output_target::pipe, true}),
+                         case_name);
 
 class SignalRain : public testing::TestWithParam<stream_case> {};
 
