@@ -4,9 +4,13 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <iomanip>
 #include <iterator>
 #include <limits>
+#include <set>
 #include <sstream>
+#include <vector>
 
 #include "dialogue/answer_remarks.h"
 #include "named_cases.h"
@@ -152,6 +156,169 @@ INSTANTIATE_TEST_SUITE_P(BeersPerHour, Remark, testing::ValuesIn(beers_per_hour_
 INSTANTIATE_TEST_SUITE_P(DrinkingHours, Remark, testing::ValuesIn(drinking_hours_cases), name_of);
 INSTANTIATE_TEST_SUITE_P(BottleCount, Remark, testing::ValuesIn(bottle_count_cases), name_of);
 INSTANTIATE_TEST_SUITE_P(Prices, Remark, testing::ValuesIn(price_cases), name_of);
+
+// The bands once more, written apart from the program's table, the free door's cheer among
+// them, each with every byte it draws.
+enum class band_kind { equal_to, at_most, at_least, between };
+
+struct band {
+    int question;
+    band_kind kind;
+    double low;
+    double high;
+    std::string drawn;
+};
+
+band equal_to(int question, double bound, const char* text)
+{
+    return {question, band_kind::equal_to, bound, bound, remark(text)};
+}
+
+band at_most(int question, double bound, const char* text)
+{
+    return {question, band_kind::at_most, bound, bound, remark(text)};
+}
+
+band at_least(int question, double bound, const char* text)
+{
+    return {question, band_kind::at_least, bound, bound, remark(text)};
+}
+
+band between(int question, double low, double high, const char* text)
+{
+    return {question, band_kind::between, low, high, remark(text)};
+}
+
+const std::vector<band> bands = {
+    {1, band_kind::equal_to, 0, 0, expected_cheer},
+    between(1, 1, 4, odd),
+    equal_to(1, 5, reggae),
+    between(1, 6, 10, reasonable),
+    between(1, 11, 20, no_free_booze),
+    at_least(1, 21, fund_raiser),
+    at_most(2, 5, no_friends),
+    between(2, 6, 24, shindig),
+    between(2, 25, 49, party),
+    between(2, 50, 99, rager),
+    at_least(2, 100, guard),
+    equal_to(3, 6, "Your friends are lushes."),
+    at_least(3, 7, "Bring on the coma!"),
+    at_most(3, 2, "What a bunch of lightweights!"),
+    equal_to(3, 3, "Keeping it mellow?"),
+    equal_to(3, 4, "Ahh... a nice steady pace."),
+    equal_to(3, 5, "Gonna ty one on!"),
+    between(4, 1, 3, "What is this a brunch?"),
+    equal_to(4, 4, "The night will still be young..."),
+    equal_to(4, 5, "Enough time to get good and loose..."),
+    equal_to(4, 6, "The long haul!"),
+    at_least(4, 7, "An all nighter!!!"),
+    equal_to(5, 1, "You need to get a couple bottles man."),
+    equal_to(5, 3, "Lets do some shots!"),
+    equal_to(5, 2, "People like liquor, is that sufficient?"),
+    equal_to(5, 4, "There will be hangovers."),
+    at_least(5, 5, "A nice fully stocked bar, your a gracious host!"),
+    at_most(6, 14, "The cheap stuff."),
+    between(6, 15, 29, "The good stuff."),
+    at_least(6, 30, "Drinking from the top shelf tonight!"),
+    at_most(7, 14, "The cheaper the beer, the more you can buy :)"),
+    between(7, 15, 29, "The better the beer, the better the morning..."),
+    at_least(7, 30, "Drinking the good stuff, nice!"),
+};
+
+// Exact comparisons in the answer's own precision: T is float or double.
+template <typename T>
+bool holds(const band& b, T value)
+{
+    const T low = static_cast<T>(b.low);
+    const T high = static_cast<T>(b.high);
+    switch (b.kind) {
+    case band_kind::equal_to: return value == low;
+    case band_kind::at_most: return value <= high;
+    case band_kind::at_least: return value >= low;
+    case band_kind::between: return low <= value && value <= high;
+    }
+    return false;
+}
+
+template <typename T>
+std::string drawn_by(int question, T value)
+{
+    std::string drawn;
+    for (const band& b : bands)
+        if (b.question == question && holds(b, value))
+            drawn += b.drawn;
+    return drawn;
+}
+
+struct band_probe {
+    int question;
+    double value;  // exact in single precision for the first five answers
+    std::string drawn;
+};
+
+void PrintTo(const band_probe& p, std::ostream* os)
+{
+    *os << "answer " << p.question << " = " << std::setprecision(17) << p.value;
+}
+
+// Each bound, one step of the answer's precision either side of it, and a fraction half a
+// unit either side of it: inside a band and out of it.
+template <typename T>
+std::vector<band_probe> probes_of(int question)
+{
+    constexpr T infinity = std::numeric_limits<T>::infinity();
+    std::set<T> values;
+    for (const band& b : bands) {
+        if (b.question != question)
+            continue;
+        for (const double bound : {b.low, b.high}) {
+            const T at = static_cast<T>(bound);
+            values.insert({at, std::nextafter(at, -infinity), std::nextafter(at, infinity),
+                           at - T(0.5), at + T(0.5)});
+        }
+    }
+    std::vector<band_probe> probes;
+    for (const T value : values)
+        probes.push_back({question, value, drawn_by(question, value)});
+    return probes;
+}
+
+std::vector<band_probe> band_probes()
+{
+    std::vector<band_probe> probes;
+    for (int question = 1; question <= 7; ++question) {
+        const auto of_question = question < first_price_question ? probes_of<float>(question)
+                                                                 : probes_of<double>(question);
+        probes.insert(probes.end(), of_question.begin(), of_question.end());
+    }
+    return probes;
+}
+
+// Named by the value in its own precision's shortest digits: Q1_5_0000005, Q1_m1e_45.
+std::string probe_name(const testing::TestParamInfo<band_probe>& info)
+{
+    char digits[32];
+    const band_probe& p = info.param;
+    const auto end =
+        p.question < first_price_question
+            ? std::to_chars(std::begin(digits), std::end(digits), static_cast<float>(p.value)).ptr
+            : std::to_chars(std::begin(digits), std::end(digits), p.value).ptr;
+    std::string name = "Q";
+    name += std::to_string(p.question) + "_";
+    for (const char* ch = digits; ch != end; ++ch)
+        name += std::isalnum(static_cast<unsigned char>(*ch)) ? *ch : *ch == '-' ? 'm' : '_';
+    return name;
+}
+
+class BandEdge : public testing::TestWithParam<band_probe> {};
+
+TEST_P(BandEdge, DrawsWhatTheBandsHoldingItDraw)
+{
+    const band_probe& p = GetParam();
+    EXPECT_EQ(remarks_on(p.question, p.value), p.drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, BandEdge, testing::ValuesIn(band_probes()), probe_name);
 
 TEST(RemarkPrecision, PriceComparesInDoublePrecision)
 {

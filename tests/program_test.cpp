@@ -13,6 +13,7 @@
 #include "console/descriptor_input.h"
 #include "console/descriptor_output.h"
 #include "named_cases.h"
+#include "preloading.h"
 #include "program_runner.h"
 #include "terminal_session.h"
 #include "test_support.h"
@@ -58,17 +59,6 @@ TEST_P(LostProgramOutput, NeverReportsSuccess)
 const std::string two_rounds = typical_answers + "y\n" + typical_answers + "n\n";
 // The greeting goes out before the first read; the file is full partway through the rest.
 constexpr long room = 1000;
-// The environment that preloads `library` into the program, ahead of AddressSanitizer's
-// runtime where the build has one. LD_PRELOAD splits its value at blanks, so it names the
-// library alone, and LD_LIBRARY_PATH, split only at colons, the folder, whatever it holds.
-std::vector<std::pair<std::string, std::string>> preloading(const char* library)
-{
-    const std::filesystem::path path(library);
-    return {{"LD_PRELOAD", path.filename()},
-            {"LD_LIBRARY_PATH", path.parent_path()},
-            {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
-}
-
 std::vector<std::pair<std::string, std::string>> interrupted_close()
 {
     auto environment = preloading(TALLOWICK_FAILING_CLOSE);
@@ -109,16 +99,6 @@ TEST(Program, WritesEveryByteThoughEachWriteTakesOne)
                      .environment = preloading(TALLOWICK_BYTE_AT_A_TIME_WRITE)});
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_TRUE(run.output == typical_cycle) << "the bytes differ";
-}
-
-// A round's answers, the typical ones unless given, `count` times, each round after `padding`
-// blanks, answered y but the last.
-std::string rounds(int count, std::size_t padding = 0, const std::string& answers = typical_answers)
-{
-    std::string input;
-    for (int i = 1; i <= count; ++i)
-        input += std::string(padding, ' ') + answers + (i < count ? "y\n" : "n\n");
-    return input;
 }
 
 // What tallowick writes for `count` rounds of the typical answers.

@@ -434,7 +434,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, LongAnswer, testing::ValuesIn(long_answer_cases)
 // Zeros between the point and the first digit move the power, however many come: more than a
 // hundred million of them, cancelled by the exponent, still make exactly 1, where a power that
 // stopped moving at a hundred million would make 10. Too long to hold, the answer is made as
-// it is read.
+// it is read. Unoptimised, as the sanitizers' build is, each character takes a hundred
+// nanoseconds or so, and the answer a third of the time limit on a quiet machine and all of it
+// on a busy one: such a build leaves this one to the optimised builds and reads the ten million
+// zeros of LongAnswer.
+#if defined(__OPTIMIZE__)
 TEST(LongestAnswer, HundredMillionZerosAfterThePointAreCancelledByTheExponent)
 {
     constexpr std::uint64_t zeros = 100'000'001;
@@ -446,6 +450,7 @@ TEST(LongestAnswer, HundredMillionZerosAfterThePointAreCancelledByTheExponent)
     EXPECT_EQ(in.rdstate(), good);
     EXPECT_EQ(rest_of(in), " ");
 }
+#endif
 
 // A numeric punctuation whose decimal point is a comma, as some environments' locales have.
 class comma_point : public std::numpunct<char> {

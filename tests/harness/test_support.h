@@ -121,6 +121,17 @@ inline void PrintTo(const plan_kind& plan, std::ostream* os)
     *os << plan.name;
 }
 
+// A round's answers, the typical ones unless given, `count` times, each round after `padding`
+// blanks, answered y but the last.
+inline std::string rounds(int count, std::size_t padding = 0,
+                          const std::string& answers = typical_answers)
+{
+    std::string input;
+    for (int i = 1; i <= count; ++i)
+        input += std::string(padding, ' ') + answers + (i < count ? "y\n" : "n\n");
+    return input;
+}
+
 // The buffer size the README promises for input and output, 64 KiB, spelled out rather than
 // taken from the buffers themselves.
 inline constexpr std::size_t promised_buffer_size = 65536;
