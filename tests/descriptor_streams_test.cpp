@@ -267,6 +267,24 @@ TEST(DescriptorInput, FlushesTheShownStreamOnlyBeforeItMustRead)
     EXPECT_TRUE(in.eof());
 }
 
+TEST(DescriptorInput, FlushesBeforeEveryReadEvenOneAfterAFullBuffer)
+{
+    // A read that fills the buffer says nothing of what is left: on a pipe the next may wait.
+    const scratch_folder scratch("full");
+    write_file(scratch.path() / "in", std::string(promised_buffer_size + 1, 'x'));
+    const int fd = open((scratch.path() / "in").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    flush_counter shown;
+    std::ostream out(&shown);
+    descriptor_input buffer(fd, out);
+    for (std::size_t taken = 0; taken < promised_buffer_size; ++taken)
+        buffer.sbumpc();
+    EXPECT_EQ(shown.flushes, 1);
+    EXPECT_EQ(buffer.sgetc(), 'x');
+    EXPECT_EQ(shown.flushes, 2) << "the read after a full one was made without a flush";
+    close(fd);
+}
+
 TEST(DescriptorInput, AsksForSixtyFourKibAtATime)
 {
     const scratch_folder scratch("chunk");

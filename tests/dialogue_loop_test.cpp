@@ -9,6 +9,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <utility>
 
 #include "blank_ctype.h"
 #include "flush_counter.h"
@@ -51,6 +52,55 @@ TEST(DialogueLoop, OnlyYOrCapitalYAsTheReplyStartsAnotherRound)
             << count_of(run.output, expected_greeting) << " rounds ran";
         EXPECT_EQ(run.status, 0);
     }
+}
+
+TEST(DialogueLoop, ReplyIsTheFirstCharacterAfterWhiteSpaceOfAnyKind)
+{
+    // A file saved with carriage returns at the ends of its lines among them.
+    for (const char blank : {' ', '\t', '\n', '\v', '\f', '\r'}) {
+        SCOPED_TRACE("white space byte " + std::to_string(blank));
+        const std::string before_reply(3, blank);
+        const dialogue_run run =
+            run_dialogue_on(typical_answers + before_reply + "y\n" + typical_answers + "n\n");
+        EXPECT_TRUE(run.output == typical_cycle + typical_cycle)
+            << count_of(run.output, expected_greeting) << " rounds ran";
+        EXPECT_EQ(run.status, 0);
+    }
+}
+
+// Input that notes what the dialogue had written by the time it asked for more than there is.
+class input_watching_output : public std::streambuf {
+public:
+    input_watching_output(std::string text, const std::ostringstream& out)
+        : text_(std::move(text)), out_(out)
+    {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+    std::optional<std::string> written_when_input_ran_out;
+
+protected:
+    int_type underflow() override
+    {
+        if (!written_when_input_ran_out)
+            written_when_input_ran_out = out_.str();
+        return traits_type::eof();
+    }
+
+private:
+    std::string text_;
+    const std::ostringstream& out_;
+};
+
+TEST(DialogueLoop, NextRoundIsWrittenBeforeAnythingPastTheYesIsRead)
+{
+    // At a terminal the line after the reply is typed only once the next question shows.
+    std::ostringstream out;
+    input_watching_output input(typical_answers + "y\n", out);
+    std::istream in(&input);
+    run_dialogue(in, out);
+    ASSERT_TRUE(input.written_when_input_ran_out);
+    EXPECT_EQ(*input.written_when_input_ran_out,
+              typical_cycle + expected_greeting + prompt(questions[0]));
 }
 
 // The decimal point of a locale such as de_DE's.
