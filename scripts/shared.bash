@@ -26,13 +26,3 @@ run_workflow() {
   CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)} \
     CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)} cmake --workflow --preset "$2" --fresh
 }
-
-# Runs a command as root: through sudo, whose prompt reaches the terminal and which keeps
-# TMPDIR, when this script is not root.
-as_root() {
-  if ((EUID == 0)); then
-    "$@"
-  else
-    sudo -- env ${TMPDIR:+"TMPDIR=$TMPDIR"} "$@"
-  fi
-}
