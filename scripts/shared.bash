@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the scripts: starts each in the repository's top folder, with TMPDIR whole.
 
-# A relative TMPDIR names a folder of the caller's: resolved before moving, once.
+# A relative TMPDIR names a folder of the caller's: resolved before moving, once; a TMPDIR
+# that names no folder stops the script here.
 if [[ -n ${TMPDIR:-} ]]; then
-  TMPDIR=$(realpath -- "$TMPDIR") && export TMPDIR
+  TMPDIR=$(realpath -e -- "$TMPDIR")
+  export TMPDIR
 fi
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
