@@ -8,6 +8,8 @@ if [[ -n ${TMPDIR:-} ]]; then
   export TMPDIR
 fi
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# The builds and the tests use every core, unless the caller says otherwise.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)} CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
 # Holds preset $1's build folder for as long as this script and its steps live, or stops at
 # once, naming $2, when another run holds it: two runs in one folder would spoil each other.
@@ -25,6 +27,5 @@ hold_build_folder() {
 run_workflow() {
   hold_build_folder "$2" "$1"
   echo "$1: cmake --workflow --preset $2 --fresh" >&2
-  CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)} \
-    CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)} cmake --workflow --preset "$2" --fresh
+  cmake --workflow --preset "$2" --fresh
 }
