@@ -15,11 +15,15 @@
 
 namespace {
 
-using file_pointer = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+// A deleter of its own: newer C libraries mark fclose with attributes a template argument drops.
+struct file_closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using file_pointer = std::unique_ptr<std::FILE, file_closer>;
 
 file_pointer temporary_file()
 {
-    file_pointer file(std::tmpfile(), &std::fclose);
+    file_pointer file(std::tmpfile());
     if (!file)
         throw std::runtime_error("no temporary file");
     return file;
