@@ -12,6 +12,3 @@ struct expected_skip {
 
 // The entry that allows `test` to skip here, or null.
 const expected_skip* expected_skip_of(std::string_view test);
-
-// What ctest's SKIP_REGULAR_EXPRESSION matches: printed only for a skip the table allows.
-inline constexpr std::string_view expected_skip_line = "[ EXPECTED SKIP ] ";

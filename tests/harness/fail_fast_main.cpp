@@ -12,7 +12,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "skip_checking_printer.h"
+#include "skip_judge.h"
 
 namespace {
 
@@ -72,19 +72,21 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
-    auto* const printer =
-        new skip_checking_printer(listeners.Release(listeners.default_result_printer()));
-    listeners.Append(printer);
-    // After the printer, so that the failure is shown first.
+    auto* const skips = new skip_judge;
+    listeners.Append(skips);
+    // After GoogleTest's printer, so that the failure is shown first.
     listeners.Append(new setup_failure_ends_the_run);
     listeners.Append(new hang_ends_the_run);
     const int status = RUN_ALL_TESTS();
-    if (!printer->unexpected_skips().empty())
+    if (!skips->unexpected_skips().empty()) {
+        std::printf("[  FAILED  ] %zu tests skipped where no expected skip allows it\n",
+                    skips->unexpected_skips().size());
         return EXIT_FAILURE;
+    }
     if (testing::UnitTest::GetInstance()->test_to_run_count() > 1 &&
         most_skipped(*testing::UnitTest::GetInstance())) {
         std::printf("[  FAILED  ] most of the tests skipped\n");
         return EXIT_FAILURE;
     }
-    return status;
+    return status == 0 && skips->any_expected_skip() ? expected_skip_status : status;
 }
