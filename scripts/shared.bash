@@ -22,10 +22,14 @@ hold_build_folder() {
   fi
 }
 
-# Runs workflow preset $2 configured afresh, so that nothing its folder kept can change the
-# verdict; $1 leads what it says. The build and ctest show their own progress.
+# Runs preset $2's workflow, configured afresh so that nothing its folder kept can change the
+# verdict, unless $3 is --keep; $1 leads what it says. The build and ctest show their own
+# progress. Step by step: cmake --workflow takes a step that a signal ended for one that passed.
 run_workflow() {
+  local fresh=--fresh
+  [[ ${3:-} != --keep ]] || fresh=
   hold_build_folder "$2" "$1"
-  echo "$1: cmake --workflow --preset $2 --fresh" >&2
-  cmake --workflow --preset "$2" --fresh
+  echo "$1: cmake --preset $2 $fresh, then its build, then its tests if it has any" >&2
+  cmake --preset "$2" $fresh && cmake --build --preset "$2" || return
+  [[ $(ctest --list-presets) != *"\"$2\""* ]] || ctest --preset "$2"
 }

@@ -1,12 +1,15 @@
 # SPDX-License-Identifier: MIT
 # Checks that the builder's flags reach every compile and every link of the project's own
 # targets in a configured build folder, and that a fortification level chosen there is the only
-# one any compile names. Run as: cmake -Dbuild=DIR -Dcompile_flags=FLAGS -Dexe_flags=FLAGS
-#   -Dmodule_flags=FLAGS -Dwerror=ON|OFF -P flags_reach_every_step.cmake
+# one any compile names. The flags are those the folder was configured with and, where a test
+# preset names them in TALLOWICK_EXPECTED_COMPILE_FLAGS and TALLOWICK_EXPECTED_LINK_FLAGS, those
+# the preset stands for, such as a packager's: a preset that lost them cannot pass.
+# Run as: cmake -Dbuild=DIR -Dcompile_flags=FLAGS -Dexe_flags=FLAGS -Dmodule_flags=FLAGS
+#   -Dwerror=ON|OFF -P flags_reach_every_step.cmake
 cmake_minimum_required(VERSION 3.25)
-separate_arguments(compile_words UNIX_COMMAND "${compile_flags}")
-separate_arguments(exe_words UNIX_COMMAND "${exe_flags}")
-separate_arguments(module_words UNIX_COMMAND "${module_flags}")
+separate_arguments(compile_words UNIX_COMMAND "${compile_flags} $ENV{TALLOWICK_EXPECTED_COMPILE_FLAGS}")
+separate_arguments(exe_words UNIX_COMMAND "${exe_flags} $ENV{TALLOWICK_EXPECTED_LINK_FLAGS}")
+separate_arguments(module_words UNIX_COMMAND "${module_flags} $ENV{TALLOWICK_EXPECTED_LINK_FLAGS}")
 set(problems)
 
 # Appends to problems each of `words` that command line `line` lacks, naming `what`.
@@ -20,7 +23,7 @@ function(expect_words what line)
   set(problems "${problems}" PARENT_SCOPE)
 endfunction()
 
-string(REGEX MATCH "-D_FORTIFY_SOURCE=[0-9]" chosen_level "${compile_flags}")
+string(REGEX MATCH "-D_FORTIFY_SOURCE=[0-9]" chosen_level "${compile_words}")
 file(READ "${build}/compile_commands.json" commands)
 string(JSON count LENGTH "${commands}")
 if(count EQUAL 0)
