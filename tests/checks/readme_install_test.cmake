@@ -101,14 +101,8 @@ endif()
 
 # The installed program answers a plan as it should, stripped as the command asks.
 set(program "${home}/.local/bin/tallowick")
-file(WRITE "${scratch}/answers" "5\n30\n3\n4\n2\n20\n25\nn\n")
-execute_process(COMMAND "${program}" INPUT_FILE "${scratch}/answers"
-                RESULT_VARIABLE status OUTPUT_VARIABLE report)
-string(ASCII 27 escape)
-string(REGEX REPLACE "${escape}\\[[0-9;]*m" "" report "${report}")
-if(NOT status EQUAL 0 OR NOT report MATCHES "Your cost will be \\$215\\.00 dollars\\.")
-  message(FATAL_ERROR "The installed tallowick exited ${status} and wrote:\n${report}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/typical_report.cmake)
+expect_typical_report("${program}" "${scratch}" installed)
 execute_process(COMMAND readelf -S "${program}" OUTPUT_VARIABLE sections COMMAND_ERROR_IS_FATAL ANY)
 if(sections MATCHES "\\.symtab")
   message(FATAL_ERROR "The installed tallowick is not stripped:\n${sections}")
