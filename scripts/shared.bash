@@ -29,7 +29,7 @@ run_workflow() {
   local fresh=--fresh
   [[ ${3:-} != --keep ]] || fresh=
   hold_build_folder "$2" "$1"
-  echo "$1: cmake --preset $2 $fresh, then its build, then its tests if it has any" >&2
+  echo "$1: cmake --preset $2${fresh:+ $fresh}, then its build, then its tests if it has any" >&2
   cmake --preset "$2" $fresh && cmake --build --preset "$2" || return
   [[ $(ctest --list-presets) != *"\"$2\""* ]] || ctest --preset "$2"
 }
