@@ -240,6 +240,9 @@ const ending_case ending_cases[] = {
     {"YesThenNo", typical_answers + "y\n" + typical_answers + "n\n", 2, 0,
      typical_cycle + typical_cycle},
     {"CapitalYesThenNo", typical_answers + "Y\n" + typical_answers + "n\n", 2, 0},
+    // The reply is its first character alone: the next round's answers may follow it at once.
+    {"YesRightBeforeTheNextAnswers", typical_answers + "y5 30 3 4 2 20 25 n\n", 2, 0,
+     typical_cycle + typical_cycle},
     {"ThreeCycles", typical_answers + "y " + typical_answers + "y\n" + typical_answers + "x", 3, 0},
     {"EndAtRecalculation", typical_answers, 1, 0},
     {"EndRightAfterSeventhAnswer", "5 30 3 4 2 20 25", 1, 0},
