@@ -179,6 +179,34 @@ TEST_P(EveryKindOfPlan, IsFlushedOnlyAtTheEnd)
 
 INSTANTIATE_TEST_SUITE_P(Plans, EveryKindOfPlan, testing::ValuesIn(plan_kinds), case_name);
 
+// A round cut short, by an answer that is not read as typed or by the end of the input, ends
+// the run: it too is flushed only then.
+struct cut_short_case {
+    const char* name;
+    std::string input;
+};
+
+class CutShortRound : public testing::TestWithParam<cut_short_case> {};
+
+TEST_P(CutShortRound, IsFlushedOnlyAtTheEnd)
+{
+    flush_counter sink;
+    std::ostream out(&sink);
+    std::istringstream in(GetParam().input);
+    EXPECT_EQ(run_dialogue(in, out), 1);
+    EXPECT_TRUE(sink.str().ends_with(expected_recalculation_question));
+    EXPECT_EQ(sink.flushes, 1);
+}
+
+const cut_short_case cut_short_cases[] = {
+    {"UnreadableAnswer", "5 thirty 3 4 2 20 25 n\n"},
+    {"TooLargeAnswer", "5 30 3 4 2 20 1e309 n\n"},
+    {"InputEndingMidRound", "5 30 3"},
+    {"UnreadableAnswerInTheSecondRound", typical_answers + "y\n5 30 x 4 2 20 25 n\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CutShortRound, testing::ValuesIn(cut_short_cases), case_name);
+
 struct ending_case {
     const char* name;
     std::string input;
@@ -212,6 +240,9 @@ const ending_case ending_cases[] = {
     {"YesThenNo", typical_answers + "y\n" + typical_answers + "n\n", 2, 0,
      typical_cycle + typical_cycle},
     {"CapitalYesThenNo", typical_answers + "Y\n" + typical_answers + "n\n", 2, 0},
+    // The reply is its first character alone: the next round's answers may follow it at once.
+    {"YesRightBeforeTheNextAnswers", typical_answers + "y5 30 3 4 2 20 25 n\n", 2, 0,
+     typical_cycle + typical_cycle},
     {"ThreeCycles", typical_answers + "y " + typical_answers + "y\n" + typical_answers + "x", 3, 0},
     {"EndAtRecalculation", typical_answers, 1, 0},
     {"EndRightAfterSeventhAnswer", "5 30 3 4 2 20 25", 1, 0},

@@ -42,6 +42,9 @@ const arithmetic_case arithmetic_cases[] = {
     // 230,000,000 beers: divided by 24 they round down to a whole count, which a
     // multiplication by the float nearest 1/24 would round up past.
     {"DividedByTwentyFourNotMultiplied", {0, 1000000, 23, 10, 0, 0, 1}, 9583333, 9583333, 9583333},
+    // 25 beers are 1.0416666 cases in single precision, which a bottle answered as 1.0416666
+    // cancels exactly; the gross kept in double precision would leave a part case to buy.
+    {"GrossCasesInSinglePrecisionBeforeTheCredit", {0, 25, 1, 1, 1.0416666f, 0, 1}, 0, 0, 0},
     // Part bottles are priced and credited as answered, not as whole bottles.
     {"PartBottlesPricedAsAnswered", {0, 10, 1, 1, 2.5f, 10, 0}, -2.08333325f, -2, 25},
     {"PartBottlesCreditedAsAnswered", {0, 1, 246, 1, 2.5f, 0, 10}, 7.75f, 8, 80},

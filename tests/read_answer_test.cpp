@@ -185,6 +185,8 @@ const rule_case rule_cases[] = {
     {"ExponentPastTwoToThe31", "1e3000000000 ", twice, {DBL_MAX, fail, " "}},
     {"NegativeExponentPastTwoToThe31", "1e-3000000000 ", twice, {0, good, " "}},
     {"EndRightAfterNumber", "25", twice, {25, eof, ""}},
+    {"EndRightAfterTooLarge", "1e39", single, {flt_max, eof | fail, ""}},
+    {"EndRightAfterTooLargeNegative", "-1e309", twice, {-DBL_MAX, eof | fail, ""}},
     {"EndInExponent", "5e", single, {0, eof | fail, ""}},
     {"EndAfterSign", "-", single, {0, eof | fail, ""}},
     {"EndInWhiteSpace", " \n\t", single, {before, eof | fail, ""}},

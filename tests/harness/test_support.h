@@ -105,7 +105,16 @@ struct plan_kind {
     std::string shows;
 };
 
-inline const std::array<plan_kind, 5> plan_kinds = {{
+// The seven prompts one after another, as a round whose answers draw no remark shows them.
+inline std::string prompts_alone()
+{
+    std::string prompts;
+    for (std::size_t i = 0; i + 1 < questions.size(); ++i)
+        prompts += prompt(questions[i]);
+    return prompts;
+}
+
+inline const std::array<plan_kind, 6> plan_kinds = {{
     {"FreeDoor", "0 30 3 4 2 20 25\n", expected_cheer},
     {"Earnings", "20 30 3 4 2 20 25\n", "You will make " GREEN "$235.00"},
     {"BreakEven", "10 30 3 4 2 20 20\n", "You will make " GREEN "$0.00"},
@@ -113,6 +122,8 @@ inline const std::array<plan_kind, 5> plan_kinds = {{
     {"UnderADollar", "10 30 3 4 2 20.25 20\n",
      " cases for the night.\n" + expected_recalculation_question},
     {"Cost", typical_answers, "Your cost will be " RED "$215.00"},
+    // Every answer in a gap between the remarks' bands: each question follows the last at once.
+    {"NoRemarks", "4.5 5.5 2.5 .5 .5 14.5 29.5\n", prompts_alone()},
 }};
 
 // Names the plan in GoogleTest's messages, alone or in a tuple.
