@@ -26,10 +26,10 @@ hold_build_folder() {
 # verdict, unless $3 is --keep; $1 leads what it says. The build and ctest show their own
 # progress. Step by step: cmake --workflow takes a step that a signal ended for one that passed.
 run_workflow() {
-  local fresh=--fresh
+  local fresh=--fresh presets
   [[ ${3:-} != --keep ]] || fresh=
   hold_build_folder "$2" "$1"
   echo "$1: cmake --preset $2${fresh:+ $fresh}, then its build, then its tests if it has any" >&2
-  cmake --preset "$2" $fresh && cmake --build --preset "$2" || return
-  [[ $(ctest --list-presets) != *"\"$2\""* ]] || ctest --preset "$2"
+  cmake --preset "$2" $fresh && cmake --build --preset "$2" && presets=$(ctest --list-presets) || return
+  [[ $presets != *"\"$2\""* ]] || ctest --preset "$2"
 }

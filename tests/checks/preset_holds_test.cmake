@@ -1,20 +1,21 @@
 # SPDX-License-Identifier: MIT
 # Checks that a configure preset holds what it says whatever surrounds it: configured in a
-# hostile environment (other compilers, CXXFLAGS and LDFLAGS that a link would refuse), and
-# again in the same folder after a command line that chose otherwise, it makes the same
-# choices as in a clean environment. Run as:
+# hostile environment (other compilers, CXXFLAGS and LDFLAGS that a link would refuse, launchers
+# that fail), and again in the same folder after a command line that chose otherwise, it makes
+# the same choices as in a clean environment. Run as:
 #   cmake -Dsource=DIR -Dscratch=DIR -Dpreset=NAME -P preset_holds_test.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${scratch}")
 set(hostile_environment CC=clang CXX=clang++ CFLAGS=-Wl,--bogus-flag CXXFLAGS=-DBOGUS
-    LDFLAGS=-Wl,--bogus-flag CMAKE_TOOLCHAIN_FILE=${source}/cmake/toolchains/arm64.cmake)
+    LDFLAGS=-Wl,--bogus-flag CMAKE_TOOLCHAIN_FILE=${source}/cmake/toolchains/arm64.cmake
+    CMAKE_CXX_COMPILER_LAUNCHER=false CMAKE_CXX_LINKER_LAUNCHER=false)
 set(earlier_choices -DTALLOWICK_GTEST_FROM_SOURCE=ON -DTALLOWICK_WERROR=OFF -DTALLOWICK_SANITIZE=ON
     -DCMAKE_CXX_FLAGS=-DEARLIER -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--earlier -DBUILD_TESTING=OFF
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -DCMAKE_CXX_FLAGS_RELEASE=-O0 -DCMAKE_CXX_COMPILER_LAUNCHER=env
     -DTALLOWICK_PACKAGE_TESTS=ON)
 set(entries CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_RELWITHDEBINFO
-    CMAKE_CXX_FLAGS_RELEASE CMAKE_CXX_COMPILER_LAUNCHER CMAKE_TOOLCHAIN_FILE CMAKE_EXE_LINKER_FLAGS
-    CMAKE_SHARED_LINKER_FLAGS CMAKE_MODULE_LINKER_FLAGS CMAKE_STATIC_LINKER_FLAGS BUILD_TESTING
+    CMAKE_CXX_FLAGS_RELEASE CMAKE_CXX_COMPILER_LAUNCHER CMAKE_CXX_LINKER_LAUNCHER
+    CMAKE_TOOLCHAIN_FILE CMAKE_EXE_LINKER_FLAGS CMAKE_SHARED_LINKER_FLAGS CMAKE_MODULE_LINKER_FLAGS CMAKE_STATIC_LINKER_FLAGS BUILD_TESTING
     TALLOWICK_GTEST_FROM_SOURCE TALLOWICK_WERROR TALLOWICK_SANITIZE TALLOWICK_FUZZ TALLOWICK_BENCH
     TALLOWICK_PACKAGE_TESTS)
 
@@ -23,7 +24,8 @@ function(configure folder)
   cmake_parse_arguments(PARSE_ARGV 1 with "" "" "ENVIRONMENT;ARGUMENTS")
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=CC --unset=CXX --unset=CFLAGS --unset=CXXFLAGS
-            --unset=CPPFLAGS --unset=LDFLAGS --unset=CMAKE_TOOLCHAIN_FILE ${with_ENVIRONMENT}
+            --unset=CPPFLAGS --unset=LDFLAGS --unset=CMAKE_TOOLCHAIN_FILE
+            --unset=CMAKE_CXX_COMPILER_LAUNCHER --unset=CMAKE_CXX_LINKER_LAUNCHER ${with_ENVIRONMENT}
             ${CMAKE_COMMAND} -S "${source}" --preset "${preset}" -B "${folder}" ${with_ARGUMENTS}
     OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
