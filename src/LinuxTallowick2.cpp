@@ -2,7 +2,7 @@
 // tallowick: plans the drinks for a party, on standard input and output.
 #include <unistd.h>
 
-#include "console/descriptor_dialogue.h"
+#include "descriptor_dialogue.h"
 
 int main()
 {

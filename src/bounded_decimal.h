@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A decimal number taken digit by digit in constant memory, however long, that still rounds
 // exactly as the whole number would to single or double precision. Its tests are those of the
-// reading rule, in tests/read_answer_test.cpp, which reach it through read_answer.
+// reading rule, in tests/answer_reading_test.cpp, which reach it through read_answer.
 #pragma once
 
 #include <array>

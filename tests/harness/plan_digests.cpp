@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-#include "console/descriptor_dialogue.h"
+#include "descriptor_dialogue.h"
 #include "plan_inputs.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The dialogue run over descriptors through the program's own stream buffers.
-#include "console/descriptor_dialogue.h"
+#include "descriptor_dialogue.h"
 
 #include <istream>
 #include <ostream>

@@ -1,21 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The console pieces: remark shape and free-entry cheer.
+// The free-entry cheer: each character in its own style.
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "console/free_entry_cheer.h"
-#include "console/print_remark.h"
 #include "test_support.h"
 
 namespace {
-
-TEST(PrintRemark, StandsOnItsOwnLineAfterAnEmptyOne)
-{
-    std::ostringstream out;
-    print_remark(out, "Now that's a party!");
-    EXPECT_EQ(out.str(), "\n" WHITE "Now that's a party!\n");
-}
 
 TEST(FreeEntryCheer, ColoursEachCharacterButTheBlank)
 {
