@@ -15,14 +15,22 @@ namespace {
 using traits = std::istream::traits_type;
 using int_type = std::istream::int_type;
 
+// What the stream buffer gives for `c`, as traits::to_int_type does. Every character of a
+// number passes these tests, so they take nothing by reference: unoptimised, under
+// AddressSanitizer, a temporary whose address is taken costs each call a guarded frame.
+constexpr int_type code_of(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
 bool is(int_type c, char wanted)
 {
-    return traits::eq_int_type(c, traits::to_int_type(wanted));
+    return c == code_of(wanted);
 }
 
 bool is_digit(int_type c)
 {
-    return c >= traits::to_int_type('0') && c <= traits::to_int_type('9');
+    return c >= code_of('0') && c <= code_of('9');
 }
 
 // The white space of the "C" locale, whatever the stream's locale says.

@@ -27,13 +27,16 @@ rounded<T> limited(T value)
 
 }  // namespace
 
+// The scale and the exponent are held to their limits by comparisons, not std::min or
+// std::max, whose operands taken by reference would cost every digit a guarded frame under
+// AddressSanitizer, unoptimised.
 void bounded_decimal::add_digit(char digit, bool after_point)
 {
     has_digits_ = true;
     if (kept_ == 0 && digit == '0') {
         // A leading zero is no significant digit; after the point it still moves the rest.
-        if (after_point)
-            scale_ = std::max(scale_ - 1, -scale_limit);
+        if (after_point && scale_ > -scale_limit)
+            --scale_;
         return;
     }
     if (kept_ < kept_digits) {
@@ -43,13 +46,15 @@ void bounded_decimal::add_digit(char digit, bool after_point)
         return;
     }
     dropped_non_zero_ = dropped_non_zero_ || digit != '0';
-    if (!after_point)
-        scale_ = std::min(scale_ + 1, scale_limit);
+    if (!after_point && scale_ < scale_limit)
+        ++scale_;
 }
 
 void bounded_decimal::add_exponent_digit(char digit)
 {
-    exponent_ = std::min(exponent_ * 10 + (digit - '0'), exponent_limit);
+    exponent_ = exponent_ * 10 + (digit - '0');
+    if (exponent_ > exponent_limit)
+        exponent_ = exponent_limit;
 }
 
 void bounded_decimal::write(text& out) const

@@ -463,13 +463,24 @@ constexpr long spare_kib = 512;
 
 const std::string one_plain_plan = "printf '5 30 3 4 2 20 25 n'";
 
-TEST(Program, HundredMillionDigitAnswerIsReadInConstantMemory)
+// The zeros of the huge answer below: a hundred million where optimised. Unoptimised, as the
+// sanitizers' build is, a character takes near a hundred nanoseconds, and a hundred million of
+// them half the time limit on a busy machine; ten million show the same there, as keeping them
+// would take 10 MB, more than twice the spare, and the rest of the input still follows.
+#if defined(__OPTIMIZE__)
+constexpr long huge_answer_zeros = 100'000'000;
+#else
+constexpr long huge_answer_zeros = 10'000'000;
+#endif
+
+TEST(Program, HugeAnswerIsReadInConstantMemory)
 {
     const long plain = peak_memory_kib(one_plain_plan);
     // Five, then a tail that changes nothing at this precision but must all be read.
-    const long long_answer = peak_memory_kib(
-        "{ printf 5.; head -c 100000000 /dev/zero | tr '\\0' 0; printf '1 30 3 4 2 20 25 n'; }");
-    // Keeping the answer would take 100 MB.
+    const long long_answer =
+        peak_memory_kib("{ printf 5.; head -c " + std::to_string(huge_answer_zeros) +
+                        " /dev/zero | tr '\\0' 0; printf '1 30 3 4 2 20 25 n'; }");
+    // Keeping the answer would take a byte a digit, 100 MB or 10 MB.
     EXPECT_LE(long_answer, plain + spare_kib);
 }
 
