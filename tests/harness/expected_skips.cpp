@@ -4,6 +4,7 @@
 
 #include <array>
 #include <clocale>
+#include <cstdlib>
 #include <locale.h>
 
 namespace {
@@ -36,7 +37,12 @@ bool no_c_utf8_locale()
     return !found;
 }
 
-constexpr std::array<expected_skip, 3> expected_skips = {{
+bool skip_requested()
+{
+    return std::getenv("TALLOWICK_SKIP_ON_REQUEST") != nullptr;
+}
+
+constexpr std::array<expected_skip, 4> expected_skips = {{
     {"ReadingReference.AgreesWithTheLibrarysExtractionWhereThatFollowsTheRule",
      "libc++'s extraction follows a rule of its own", [] { return with_libcxx(); }},
     {"ReadingCancelled.ThreadEndsCancelledMidNumberWithTheProcessAlive",
@@ -45,6 +51,9 @@ constexpr std::array<expected_skip, 3> expected_skips = {{
      [] { return with_libcxx() || cancellation_unsupported_by_the_emulator(); }},
     {"DialogueLoop.EachCycleTakesTheProcesssNumericLocaleFromTheEnvironment",
      "this C library has no locale C.UTF-8", no_c_utf8_locale},
+    {"SkipJudge.AllowedSkipOnRequest",
+     "TALLOWICK_SKIP_ON_REQUEST asks for it, to show ctest counting an allowed skip",
+     skip_requested},
 }};
 
 }  // namespace

@@ -3,7 +3,8 @@
 // environment's set-up, which ends the run at once as failed. GoogleTest would go on to report
 // the tests it then keeps from running as skipped, and ctest would count the run as skipped.
 // A test that hangs ends the run as failed too, however the executable was started, and so
-// does a skip that the table of expected skips does not allow, or a run in which most skip.
+// does a skip that the table of expected skips does not allow (a failure of the test that
+// skipped), or a run in which most skip.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -72,17 +73,13 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
-    auto* const skips = new skip_judge;
-    listeners.Append(skips);
     // After GoogleTest's printer, so that the failure is shown first.
     listeners.Append(new setup_failure_ends_the_run);
     listeners.Append(new hang_ends_the_run);
+    // Last, so that a test's end reaches it first: see skip_judge.
+    auto* const skips = new skip_judge;
+    listeners.Append(skips);
     const int status = RUN_ALL_TESTS();
-    if (!skips->unexpected_skips().empty()) {
-        std::printf("[  FAILED  ] %zu tests skipped where no expected skip allows it\n",
-                    skips->unexpected_skips().size());
-        return EXIT_FAILURE;
-    }
     if (testing::UnitTest::GetInstance()->test_to_run_count() > 1 &&
         most_skipped(*testing::UnitTest::GetInstance())) {
         std::printf("[  FAILED  ] most of the tests skipped\n");

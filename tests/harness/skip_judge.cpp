@@ -3,8 +3,22 @@
 #include "skip_judge.h"
 
 #include <cstdio>
+#include <string>
 
 #include "expected_skips.h"
+
+namespace {
+
+// The skip that a skipped test's result records, whose place its failure is reported at.
+const testing::TestPartResult& skip_of(const testing::TestResult& result)
+{
+    int part = 0;
+    while (!result.GetTestPartResult(part).skipped())
+        ++part;
+    return result.GetTestPartResult(part);
+}
+
+}  // namespace
 
 void skip_judge::OnTestEnd(const testing::TestInfo& test)
 {
@@ -15,10 +29,10 @@ void skip_judge::OnTestEnd(const testing::TestInfo& test)
         ++expected_;
         std::printf("expected skip: %s: %.*s\n", name.c_str(),
                     static_cast<int>(skip->reason.size()), skip->reason.data());
-    } else {
-        std::printf("[  FAILED  ] %s, which skipped where no expected skip allows it\n",
-                    name.c_str());
-        unexpected_.push_back(name);
+        std::fflush(stdout);
+        return;
     }
-    std::fflush(stdout);
+    const testing::TestPartResult& skip = skip_of(*test.result());
+    ADD_FAILURE_AT(skip.file_name(), skip.line_number())
+        << name << " skipped where no expected skip allows it";
 }

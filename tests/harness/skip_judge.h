@@ -4,23 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 // What the tests' main returns when every test that ran passed but for expected skips: ctest
-// counts such a run as skipped by this status alone (SKIP_RETURN_CODE), never by what it
-// printed, so that a run that fails after printing a skip still fails.
+// counts such a run as skipped by this status (SKIP_RETURN_CODE), and a skip that the table
+// does not allow never reaches ctest as one.
 inline constexpr int expected_skip_status = 77;
 
+// Appended after every listener that handles OnTestPartResult, so that a test's end reaches it
+// before the others and GoogleTest's printer: a skip the table does not allow is failed there,
+// in the test that skipped, and the output shows that test failed, never the skip marker
+// ("[  SKIPPED ]") that gtest_discover_tests has ctest count as a skip whatever the status.
 class skip_judge : public testing::EmptyTestEventListener {
 public:
     void OnTestEnd(const testing::TestInfo& test) override;
 
-    // The tests that skipped where no expected skip allows it.
-    const std::vector<std::string>& unexpected_skips() const { return unexpected_; }
     bool any_expected_skip() const { return expected_ > 0; }
 
 private:
-    std::vector<std::string> unexpected_;
     int expected_ = 0;
 };
