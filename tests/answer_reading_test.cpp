@@ -164,6 +164,9 @@ const rule_case rule_cases[] = {
     {"DoubleUnderflowIsZero", "1e-400 ", twice, {0, good, " "}},
     {"DoubleSubnormal", "5e-324 ", twice, {double_subnormal, good, " "}},
     {"EveryKindOfWhiteSpaceIsSkipped", " \t\r\n\v\f5 ", single, {5, good, " "}},
+    // Empty lines, as an extra Enter makes them, are white space like any other.
+    {"EmptyLinesAreSkipped", "\n\n\n5 ", single, {5, good, " "}},
+    {"EmptyLinesEndedByCarriageReturnsAreSkipped", "\r\n\r\n5 ", twice, {5, good, " "}},
     {"NulIsNoWhiteSpace",
      std::string("\0"
                  "5 ",
@@ -382,6 +385,9 @@ constexpr std::size_t million = 1'000'000;
 
 const long_answer_case long_answer_cases[] = {
     {"MillionLeadingZeros", "", '0', million, "25 ", single, {25, good, " "}},
+    // White space before an answer is skipped however much of it comes.
+    {"MillionBlanksBefore", "", ' ', million, "25 ", single, {25, good, " "}},
+    {"MillionLineBreaksBefore", "", '\n', million, "25 ", twice, {25, good, " "}},
     {"MillionZerosAfterThePoint", "0.", '0', million, "1e1000002 ", twice, {10, good, " "}},
     {"MillionDigitExponent", "1e", '0', million, "5 ", twice, {1e5, good, " "}},
     {"MillionDigitExponentTooLarge", "1e", '9', million, " ", single, {flt_max, fail, " "}},

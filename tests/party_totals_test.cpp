@@ -29,6 +29,9 @@ TEST_P(Arithmetic, GivesCasesAndCost)
     EXPECT_EQ(totals.cases_needed, c.cases_needed);
     EXPECT_EQ(cases_to_buy(totals), c.cases_to_buy);
     EXPECT_EQ(totals.total_cost, c.total_cost);
+    // A zero's sign shows in the report, so it is part of the count.
+    EXPECT_EQ(std::signbit(totals.cases_needed), std::signbit(c.cases_needed));
+    EXPECT_EQ(std::signbit(cases_to_buy(totals)), std::signbit(c.cases_to_buy));
 }
 
 const arithmetic_case arithmetic_cases[] = {
@@ -38,6 +41,9 @@ const arithmetic_case arithmetic_cases[] = {
     {"BottlesOutnumberCases", {2, 10, 2, 3, 5, 20, 24}, -2.5f, -2, 32},
     {"OneLonelyBeer", {1, 1, 1, 1, 0, 0, 1.5}, 1.0f / 24, 1, 0.5},
     {"AllZero", {}, 0, 0, 0},
+    // No guests and no bottles, both answered -0: -0 cases less -0 bottles are +0 cases, so
+    // even a count of zero bottles is taken off.
+    {"MinusZeroBottlesOffMinusZeroCases", {5, -0.0f, 3, 4, -0.0f, 20, 25}, 0, 0, 0},
     {"JustOverAWholeCase", {0, 49, 1, 6, 0, 0, 10}, 12.25f, 13, 130},
     // 230,000,000 beers: divided by 24 they round down to a whole count, which a
     // multiplication by the float nearest 1/24 would round up past.

@@ -568,4 +568,27 @@ TEST(Program, OnATerminalEachPromptShowsBeforeTheProgramWaits)
     EXPECT_EQ(terminal.screen(), typical_screen());
 }
 
+struct signal_case {
+    const char* name;
+    int signal;
+};
+
+class SignalAtThePrompt : public testing::TestWithParam<signal_case> {};
+
+// The program keeps no handler of its own: a signal that ends it leaves no colour reset, no
+// line break and no exit status of its choosing, only the death by the signal.
+TEST_P(SignalAtThePrompt, EndsTheProgramByThatSignalWithNothingMoreWritten)
+{
+    terminal_session terminal;
+    ASSERT_TRUE(terminal.wait_for(questions[0]));
+    terminal.send(GetParam().signal);
+    EXPECT_EQ(terminal.wait_for_signal_death(), GetParam().signal);
+    EXPECT_EQ(terminal.screen(), expected_greeting + prompt(questions[0]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalAtThePrompt,
+                         testing::Values(signal_case{"Interrupt", SIGINT},
+                                         signal_case{"Terminate", SIGTERM}),
+                         case_name);
+
 }  // namespace

@@ -175,6 +175,19 @@ TEST(ReportGrouping, StreamThatGroupsAlreadyIsRegroupedWithCommas)
     EXPECT_EQ(out.str(), case_line("1,234") + cost_line("1,234.50"));
 }
 
+// Every stream reported on gets the grouping, not only the first one in the process.
+TEST(ReportGrouping, EveryStreamReportedOnIsGrouped)
+{
+    party_totals totals;
+    totals.cases_needed = 1234567;
+    totals.total_cost = 1234567.5;
+    for (const char* stream : {"first", "second"}) {
+        std::ostringstream out;
+        write_report(out, totals);
+        EXPECT_EQ(out.str(), case_line("1,234,567") + cost_line("1,234,567.50")) << stream;
+    }
+}
+
 TEST(ReportGrouping, TwoCyclesInARowReportAlike)
 {
     const std::string thousand_cases = "0 1000 24 1 0 0 1\n";

@@ -28,7 +28,13 @@ terminal_session::terminal_session()
 {
     child_ = forkpty(&master_, nullptr, nullptr, nullptr);
     if (child_ == 0) {
-        signal(SIGPIPE, SIG_DFL);
+        // As from an interactive shell: these signals neither ignored nor blocked, whatever
+        // the test or its parent did with them.
+        for (const int reset : {SIGPIPE, SIGINT, SIGTERM})
+            signal(reset, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
         execl(TALLOWICK_EXECUTABLE, "tallowick", static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -81,15 +87,34 @@ void terminal_session::type(std::string_view keys)
     }
 }
 
-std::optional<int> terminal_session::wait_for_exit()
+void terminal_session::send(int signal)
+{
+    kill(child_, signal);
+}
+
+std::optional<int> terminal_session::wait_for_end()
 {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (read_some(milliseconds_until(deadline))) {}
     const std::optional<int> status = end_group(child_, deadline).wait_status;
     child_ = -1;
+    return status;
+}
+
+std::optional<int> terminal_session::wait_for_exit()
+{
+    const std::optional<int> status = wait_for_end();
     if (!status || !WIFEXITED(*status))
         return std::nullopt;
     return WEXITSTATUS(*status);
+}
+
+std::optional<int> terminal_session::wait_for_signal_death()
+{
+    const std::optional<int> status = wait_for_end();
+    if (!status || !WIFSIGNALED(*status))
+        return std::nullopt;
+    return WTERMSIG(*status);
 }
 
 std::string terminal_session::screen() const
