@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The harness that runs the program: past its time limit it ends every process a run started.
+// The harness that runs the program: past its time limit it ends every process a run started,
+// and it counts the program's calls as its kernel does, or fails the test.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sstream>
 #include <thread>
 
@@ -45,6 +47,29 @@ TEST(ProgramRunner, EndsEveryProcessOfARunPastItsTimeLimit)
     for (pid_t pid = 0; pids >> pid; ++stages)
         EXPECT_TRUE(ends_soon(pid)) << "process " << pid << " outlived the run";
     EXPECT_EQ(stages, 2);
+}
+
+// Each write(2) comes to a message socket as a message of its own, so the count must match.
+TEST(ProgramRunner, CountsEveryWriteTheProgramMakes)
+{
+    const program_result run = run_program(
+        {.input = rounds(300), .out = output_target::message_socket, .count_calls = true});
+    ASSERT_TRUE(run.calls.has_value());
+    EXPECT_GT(run.writes.size(), 1u);
+    EXPECT_EQ(run.calls->writes, static_cast<long>(run.writes.size()));
+    EXPECT_GT(run.calls->reads, 0);
+}
+
+// A program ended by a signal leaves no count: the test fails instead of taking it as zero.
+TEST(ProgramRunner, FailsARunWhoseCallsCouldNotBeCounted)
+{
+    program_result run;
+    EXPECT_NONFATAL_FAILURE(run = run_program({.input = typical_answers + "n\n",
+                                               .out = output_target::broken_pipe,
+                                               .count_calls = true}),
+                            "left no count of its calls");
+    EXPECT_EQ(run.signal_number, SIGPIPE);
+    EXPECT_FALSE(run.calls.has_value());
 }
 
 }  // namespace
