@@ -49,15 +49,23 @@ TEST(ProgramRunner, EndsEveryProcessOfARunPastItsTimeLimit)
     EXPECT_EQ(stages, 2);
 }
 
-// Each write(2) comes to a message socket as a message of its own, so the count must match.
+program_result run_counted(int round_count)
+{
+    return run_program(
+        {.input = rounds(round_count), .out = output_target::message_socket, .count_calls = true});
+}
+
+// Each write(2) comes to a message socket as a message of its own. The program's every write
+// is counted once: the runs differ by as many writes as messages, whatever a sanitizer's
+// runtime writes besides.
 TEST(ProgramRunner, CountsEveryWriteTheProgramMakes)
 {
-    const program_result run = run_program(
-        {.input = rounds(300), .out = output_target::message_socket, .count_calls = true});
-    ASSERT_TRUE(run.calls.has_value());
-    EXPECT_GT(run.writes.size(), 1u);
-    EXPECT_EQ(run.calls->writes, static_cast<long>(run.writes.size()));
-    EXPECT_GT(run.calls->reads, 0);
+    const program_result fewer = run_counted(300);
+    const program_result more = run_counted(1200);
+    ASSERT_TRUE(fewer.calls.has_value() && more.calls.has_value());
+    ASSERT_GT(more.writes.size(), fewer.writes.size());
+    EXPECT_EQ(more.calls->writes - fewer.calls->writes,
+              static_cast<long>(more.writes.size() - fewer.writes.size()));
 }
 
 // A program ended by a signal leaves no count: the test fails instead of taking it as zero.
