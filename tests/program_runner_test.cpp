@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The harness that runs the program: past its time limit it ends every process a run started.
+// The harness that runs the program: past its time limit it ends every process a run started,
+// and it counts the program's calls as its kernel does, or fails the test.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sstream>
 #include <thread>
 
@@ -45,6 +47,37 @@ TEST(ProgramRunner, EndsEveryProcessOfARunPastItsTimeLimit)
     for (pid_t pid = 0; pids >> pid; ++stages)
         EXPECT_TRUE(ends_soon(pid)) << "process " << pid << " outlived the run";
     EXPECT_EQ(stages, 2);
+}
+
+program_result run_counted(int round_count)
+{
+    return run_program(
+        {.input = rounds(round_count), .out = output_target::message_socket, .count_calls = true});
+}
+
+// Each write(2) comes to a message socket as a message of its own. The program's every write
+// is counted once: the runs differ by as many writes as messages, whatever a sanitizer's
+// runtime writes besides.
+TEST(ProgramRunner, CountsEveryWriteTheProgramMakes)
+{
+    const program_result fewer = run_counted(300);
+    const program_result more = run_counted(1200);
+    ASSERT_TRUE(fewer.calls.has_value() && more.calls.has_value());
+    ASSERT_GT(more.writes.size(), fewer.writes.size());
+    EXPECT_EQ(more.calls->writes - fewer.calls->writes,
+              static_cast<long>(more.writes.size() - fewer.writes.size()));
+}
+
+// A program ended by a signal leaves no count: the test fails instead of taking it as zero.
+TEST(ProgramRunner, FailsARunWhoseCallsCouldNotBeCounted)
+{
+    program_result run;
+    EXPECT_NONFATAL_FAILURE(run = run_program({.input = typical_answers + "n\n",
+                                               .out = output_target::broken_pipe,
+                                               .count_calls = true}),
+                            "left no count of its calls");
+    EXPECT_EQ(run.signal_number, SIGPIPE);
+    EXPECT_FALSE(run.calls.has_value());
 }
 
 }  // namespace

@@ -336,30 +336,36 @@ struct non_blocking_case {
 
 class NonBlockingPipe : public testing::TestWithParam<non_blocking_case> {};
 
-// A program that waits for its peer tries to read or write a few times for each line of
-// input and each pipe's worth of output: at most hundreds of times in these runs, whatever
-// the machine's load. One that tries again and again until the peer is ready tries
-// hundreds of thousands of times in the second it waits, and tens of thousands even when
-// ten busy processes share its cores.
+// A program that waits for its peer waits, and tries to read or write, a few times for each
+// line of input and each pipe's worth of output: at most hundreds of times in these runs,
+// whatever the machine's load. One that tries again and again until the peer is ready, or
+// asks again and again whether it is, tries hundreds of thousands of times in the second it
+// waits, and tens of thousands even when ten busy processes share its cores.
 constexpr long most_attempts_waiting = 5000;
 // How late the peer starts to read or write.
 constexpr std::chrono::milliseconds late = 1s;
 
+// Every read, write and wait the program made, with its calls counted.
 long attempts(const program_result& run)
 {
-    return run.calls.reads + run.calls.writes;
+    return run.calls->reads + run.calls->writes + run.calls->waits;
 }
 
 TEST_P(NonBlockingPipe, IsWaitedForWithoutSpinningAndChangesNoByteOrStatus)
 {
     const non_blocking_case& c = GetParam();
     const dialogue_run expected = run_dialogue_on(c.input);
-    const program_result run = run_program(
-        {.input = c.input, .in = c.in, .out = c.out, .non_blocking = true, .peer_delay = late});
+    const program_result run = run_program({.input = c.input,
+                                            .in = c.in,
+                                            .out = c.out,
+                                            .non_blocking = true,
+                                            .peer_delay = late,
+                                            .count_calls = true});
     EXPECT_TRUE(run.output == expected.output)
         << run.output.size() << " bytes came where " << expected.output.size() << " were due";
     EXPECT_EQ(run.exit_status, expected.status);
     EXPECT_EQ(run.errors, "");
+    ASSERT_TRUE(run.calls.has_value());
     EXPECT_LT(attempts(run), most_attempts_waiting)
         << "tallowick spun instead of waiting for a peer " << late.count() << " ms late";
 }
@@ -374,7 +380,9 @@ TEST_P(NonBlockingPipe, SpinningWouldBeCounted)
                                             .out = c.out,
                                             .non_blocking = true,
                                             .peer_delay = late,
-                                            .environment = preloading(TALLOWICK_INSTANT_WAIT)});
+                                            .environment = preloading(TALLOWICK_INSTANT_WAIT),
+                                            .count_calls = true});
+    ASSERT_TRUE(run.calls.has_value());
     EXPECT_GT(attempts(run), most_attempts_waiting);
 }
 

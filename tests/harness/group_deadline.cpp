@@ -4,10 +4,7 @@
 
 #include <cerrno>
 #include <csignal>
-#include <fstream>
-#include <limits>
 #include <stdexcept>
-#include <string>
 #include <sys/wait.h>
 #include <thread>
 
@@ -25,23 +22,6 @@ bool has_finished(pid_t leader)
     return info.si_pid == leader;
 }
 
-// What the kernel counted of a finished `leader` (in /proc/PID/io), read before it is reaped,
-// while its counts are still its own.
-system_calls calls_of(pid_t leader)
-{
-    std::ifstream io("/proc/" + std::to_string(leader) + "/io");
-    system_calls calls;
-    for (std::string name; io >> name;) {
-        if (name == "syscr:")
-            io >> calls.reads;
-        else if (name == "syscw:")
-            io >> calls.writes;
-        else
-            io.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    }
-    return calls;
-}
-
 }  // namespace
 
 group_end end_group(pid_t leader, std::chrono::steady_clock::time_point deadline)
@@ -50,8 +30,6 @@ group_end end_group(pid_t leader, std::chrono::steady_clock::time_point deadline
     while (!(finished = has_finished(leader)) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     group_end end;
-    if (finished)
-        end.calls = calls_of(leader);
     kill(-leader, SIGKILL);
     int status = 0;
     while (waitpid(leader, &status, 0) < 0) {

@@ -7,16 +7,8 @@
 #include <optional>
 #include <sys/types.h>
 
-// The read(2) and write(2) calls a process made, failed ones included, as its kernel counted
-// them: a count that the machine's load cannot change.
-struct system_calls {
-    long reads = 0;
-    long writes = 0;
-};
-
 struct group_end {
     std::optional<int> wait_status;  // the leader's; empty when the deadline came first
-    system_calls calls;              // the leader's own, when it finished by the deadline
 };
 
 // Waits for `leader` to finish until `deadline`; then kills every process left in its group

@@ -8,6 +8,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -100,6 +103,24 @@ void limit_file_size(const program_options& options)
     signal(SIGXFSZ, SIG_IGN);
 }
 
+// Puts `first` ahead of what environment variable `name` holds, a list split at colons.
+void put_ahead(const char* name, const std::string& first)
+{
+    const char* const rest = std::getenv(name);
+    setenv(name, (rest && *rest ? first + ":" + rest : first).c_str(), 1);
+}
+
+// In the child: preloads the call counter ahead of any fixture the test preloads, so that it
+// counts the waits that fixture answers too, and names the file it reports to.
+void preload_call_counter(const std::filesystem::path& report)
+{
+    const std::filesystem::path counter(TALLOWICK_CALL_COUNTER);
+    put_ahead("LD_PRELOAD", counter.filename());
+    put_ahead("LD_LIBRARY_PATH", counter.parent_path());
+    setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
+    setenv("TALLOWICK_CALL_COUNTS", report.c_str(), 1);
+}
+
 [[noreturn]] void exec_shell(const std::string& command, const std::filesystem::path& directory)
 {
     const std::string folder = std::filesystem::path(TALLOWICK_EXECUTABLE).parent_path();
@@ -116,6 +137,8 @@ void limit_file_size(const program_options& options)
 {
     for (const auto& [name, value] : options.environment)
         setenv(name.c_str(), value.c_str(), 1);
+    if (options.count_calls)
+        preload_call_counter(scratch.path() / "calls");
     // The program starts as from a shell: SIGPIPE neither ignored nor blocked, whatever the
     // test or its parent did with it.
     signal(SIGPIPE, SIG_DFL);
@@ -170,10 +193,47 @@ std::vector<std::string> drain(int fd, std::chrono::milliseconds delay)
     return pieces;
 }
 
+// The counts the call counter wrote at the program's exit, or nothing, with why, where there
+// are none to read: never a count taken as zero.
+std::optional<system_calls> reported_calls(const std::filesystem::path& report, std::string& why)
+{
+    const std::string text = file_contents(report);
+    if (text.empty()) {
+        why =
+            "the program left no count of its calls: the counter was not preloaded, or the "
+            "program did not end through exit(3)";
+        return std::nullopt;
+    }
+    if (text.starts_with("unreadable:")) {
+        why = "the program could not count its calls: " + text.substr(0, text.find('\n'));
+        return std::nullopt;
+    }
+    std::optional<long> reads, writes, waits;
+    std::istringstream fields(text);
+    for (std::string name; fields >> name;) {
+        std::optional<long>* const field = name == "syscr:"   ? &reads
+                                           : name == "syscw:" ? &writes
+                                           : name == "waits:" ? &waits
+                                                              : nullptr;
+        long value = 0;
+        if (field && fields >> value)
+            *field = value;
+        else
+            fields.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    if (!reads || !writes || !waits) {
+        why = "the program's count of its calls lacks reads, writes or waits:\n" + text;
+        return std::nullopt;
+    }
+    return system_calls{*reads, *writes, *waits};
+}
+
 }  // namespace
 
 program_result run_program(const program_options& options)
 {
+    if (options.count_calls && options.shell_command)
+        throw std::invalid_argument("only the program's own calls are counted, not a shell's");
     // The test feeds a pipe that the program may leave unread.
     signal(SIGPIPE, SIG_IGN);
     const scratch_folder scratch("run");
@@ -226,6 +286,11 @@ program_result run_program(const program_options& options)
         result.output = file_contents(scratch.path() / "out");
     }
     result.errors = file_contents(scratch.path() / "err");
-    result.calls = end.calls;
+    if (options.count_calls) {
+        std::string why;
+        result.calls = reported_calls(scratch.path() / "calls", why);
+        if (!result.calls)
+            ADD_FAILURE() << why;
+    }
     return result;
 }

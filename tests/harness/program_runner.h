@@ -11,6 +11,15 @@
 
 #include "group_deadline.h"
 
+// The calls the program made, failed ones included: reads and writes of every kind as its
+// kernel counted them, and waits for a descriptor (select, pselect, poll, ppoll). Counts that
+// the machine's load cannot change.
+struct system_calls {
+    long reads = 0;
+    long writes = 0;
+    long waits = 0;
+};
+
 // A message socket keeps the bytes of each write(2) apart, so a test sees every write.
 enum class output_target { file, dev_full, closed, broken_pipe, message_socket, pipe };
 // A stream socket, unlike a pipe's reading end, is always ready for writing too.
@@ -34,15 +43,18 @@ struct program_options {
     std::filesystem::path directory = {};
     // The run fails the calling test, and everything it started is killed, past this.
     std::chrono::milliseconds time_limit = std::chrono::seconds(10);
+    // The program's calls are counted, by a fixture preloaded ahead of any the environment
+    // names; a count that cannot be read fails the test. Not with a shell command.
+    bool count_calls = false;
 };
 
 struct program_result {
     std::string output;
     std::vector<std::string> writes;  // with output_target::message_socket: one per write(2)
     std::string errors;
-    std::optional<int> exit_status;    // empty when a signal ended it
-    std::optional<int> signal_number;  // the signal that ended it, if any
-    system_calls calls;                // the program's own read(2) and write(2) calls
+    std::optional<int> exit_status;     // empty when a signal ended it
+    std::optional<int> signal_number;   // the signal that ended it, if any
+    std::optional<system_calls> calls;  // with count_calls, once they could be read
 };
 
 // Runs the program, or the shell command, in a process group of its own, and ends the whole
