@@ -72,8 +72,9 @@ TEST(PlanSummary, CountsEveryRemarkAnAnswerDrawsAndEveryPromptMissing)
     const std::string output = run_as_the_program("5 30 3 4 2 20 25 n\n").output;
     const std::string reggae = "This ain't no reggae party, 5 dollars at the door...";
     const std::string odd = "What an odd cover charge.";
-    EXPECT_EQ(round_summaries(replaced(output, reggae + "\n", reggae + "\n\n\x1b[37;1m" + odd + "\n")),
-              std::vector<std::string>{"bands 1+2 3 4 2 3 2 2, cases 13, cost $215.00"});
+    EXPECT_EQ(
+        round_summaries(replaced(output, reggae + "\n", reggae + "\n\n\x1b[37;1m" + odd + "\n")),
+        std::vector<std::string>{"bands 1+2 3 4 2 3 2 2, cases 13, cost $215.00"});
     EXPECT_EQ(round_summaries(replaced(output, "\x1b[32;1m\nHow many people", "How many people")),
               std::vector<std::string>{"bands 2 - - - - - (6 prompts), cases 13, cost $215.00"});
 }

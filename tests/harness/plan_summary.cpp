@@ -50,8 +50,7 @@ bool contains(std::string_view text, std::string_view part)
 // The bands whose remarks, in print_remark's shape, follow the prompt of `question`.
 std::string bands_drawn(std::string_view after_prompt, int question)
 {
-    static const std::string cheer =
-        written_by([](std::ostream& out) { free_entry_cheer(out); });
+    static const std::string cheer = written_by([](std::ostream& out) { free_entry_cheer(out); });
     std::string drawn;
     const auto add = [&drawn](const std::string& band) {
         drawn += (drawn.empty() ? "" : "+") + band;
@@ -59,8 +58,8 @@ std::string bands_drawn(std::string_view after_prompt, int question)
     if (question == 1 && contains(after_prompt, cheer))
         add("cheer");
     for (std::size_t band = 0; !remark_text(question, band).empty(); ++band) {
-        const std::string remark = written_by(
-            [&](std::ostream& out) { print_remark(out, remark_text(question, band)); });
+        const std::string remark =
+            written_by([&](std::ostream& out) { print_remark(out, remark_text(question, band)); });
         if (contains(after_prompt, remark))
             add(std::to_string(band + 1));
     }
@@ -111,8 +110,8 @@ std::string round_summary(std::string_view round)
     std::string summary = "bands";
     for (std::size_t i = 0; i < prompts.size(); ++i) {
         const std::size_t end = i + 1 < prompts.size() ? prompts[i + 1] : round.size();
-        summary += " " + bands_drawn(round.substr(prompts[i], end - prompts[i]),
-                                     static_cast<int>(i) + 1);
+        summary +=
+            " " + bands_drawn(round.substr(prompts[i], end - prompts[i]), static_cast<int>(i) + 1);
     }
     if (prompts.size() != question_count)
         summary += " (" + std::to_string(prompts.size()) + " prompts)";
