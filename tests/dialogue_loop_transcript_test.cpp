@@ -58,10 +58,10 @@ TEST_P(Transcript, ShowsEveryByteTheDialogueWrites)
 // The typical evening: the greeting, every prompt, a remark on each answer, a cost. The free
 // door of a lonely host with a well stocked bar: the cheer, the lowest bands, a negative count
 // of cases and a takings.
-INSTANTIATE_TEST_SUITE_P(Evenings, Transcript,
-                         testing::Values(transcript_case{"Typical", "typical.txt", typical_answers + "n\n"},
-                                         transcript_case{"FreeDoorAndTakings", "free_door.txt",
-                                                         "0 1 1 1 5 0 25 n\n"}),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(
+    Evenings, Transcript,
+    testing::Values(transcript_case{"Typical", "typical.txt", "5 30 3 4 2 20 25 n\n"},
+                    transcript_case{"FreeDoorAndTakings", "free_door.txt", "0 1 1 1 5 0 25 n\n"}),
+    case_name);
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/answer_remarks.h"
 #include "plan_digests.h"
 #include "plan_summary.h"
+#include "test_support.h"
 
 namespace {
 
@@ -38,19 +40,26 @@ TEST(PlanSummary, GivesEachAnswersBandAndTheReportsNumbers)
               }));
 }
 
+// Every blank doubled: other words, the same numbers and styles.
+std::string reworded(std::string text)
+{
+    for (auto at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 2))
+        text.insert(at, " ");
+    return text;
+}
+
 TEST(PlanSummary, ReadsTheWordingOnlyOfTheRemarks)
 {
     const std::string output = run_as_the_program("5 30 3 4 2 20 25 n\n").output;
-    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
-             {"Average price per case? ", "Price of a case? "},
-             {"You will need ", "Buy "},
-             {" cases for the night.", " cases."},
-             {"Your cost will be ", "It costs "},
-         })
-        EXPECT_EQ(round_summaries(replaced(output, from, to)),
-                  std::vector<std::string>{typical_plan})
-            << from;
-    EXPECT_EQ(round_summaries(replaced(output, "Keeping it mellow?", "Mellow?")),
+    for (std::size_t i = 0; i < 7; ++i)
+        EXPECT_EQ(
+            round_summaries(replaced(output, prompt(questions[i]), prompt(reworded(questions[i])))),
+            std::vector<std::string>{typical_plan})
+            << questions[i];
+    EXPECT_EQ(round_summaries(replaced(output, typical_report, reworded(typical_report))),
+              std::vector<std::string>{typical_plan});
+    const std::string mellow = remark(std::string(remark_text(3, 3)));
+    EXPECT_EQ(round_summaries(replaced(output, mellow, reworded(mellow))),
               std::vector<std::string>{"bands 2 3 - 2 3 2 2, cases 13, cost $215.00"});
 }
 
@@ -58,7 +67,7 @@ TEST(PlanSummary, TakesANaNsSignForNoDifferenceAndAnyOtherByteForOne)
 {
     const std::string output = run_as_the_program("5 30 3 4 2 20 25 n\n").output;
     const auto with_count = [&output](const std::string& count) {
-        return round_summaries(replaced(output, "13", count));
+        return round_summaries(replaced(output, GREEN "13", GREEN + count));
     };
     EXPECT_EQ(with_count("-nan"), with_count("nan"));
     EXPECT_NE(with_count("-1"), with_count("1"));
@@ -70,12 +79,11 @@ TEST(PlanSummary, TakesANaNsSignForNoDifferenceAndAnyOtherByteForOne)
 TEST(PlanSummary, CountsEveryRemarkAnAnswerDrawsAndEveryPromptMissing)
 {
     const std::string output = run_as_the_program("5 30 3 4 2 20 25 n\n").output;
-    const std::string reggae = "This ain't no reggae party, 5 dollars at the door...";
-    const std::string odd = "What an odd cover charge.";
-    EXPECT_EQ(
-        round_summaries(replaced(output, reggae + "\n", reggae + "\n\n\x1b[37;1m" + odd + "\n")),
-        std::vector<std::string>{"bands 1+2 3 4 2 3 2 2, cases 13, cost $215.00"});
-    EXPECT_EQ(round_summaries(replaced(output, "\x1b[32;1m\nHow many people", "How many people")),
+    const std::string reggae = remark(std::string(remark_text(1, 1)));
+    const std::string odd = remark(std::string(remark_text(1, 0)));
+    EXPECT_EQ(round_summaries(replaced(output, reggae, reggae + odd)),
+              std::vector<std::string>{"bands 1+2 3 4 2 3 2 2, cases 13, cost $215.00"});
+    EXPECT_EQ(round_summaries(replaced(output, prompt(questions[1]), questions[1])),
               std::vector<std::string>{"bands 2 - - - - - (6 prompts), cases 13, cost $215.00"});
 }
 
