@@ -85,6 +85,10 @@ TEST(PlanSummary, CountsEveryRemarkAnAnswerDrawsAndEveryPromptMissing)
               std::vector<std::string>{"bands 1+2 3 4 2 3 2 2, cases 13, cost $215.00"});
     EXPECT_EQ(round_summaries(replaced(output, prompt(questions[1]), questions[1])),
               std::vector<std::string>{"bands 2 - - - - - (6 prompts), cases 13, cost $215.00"});
+    EXPECT_EQ(
+        round_summaries(
+            replaced(output, prompt(questions[6]), prompt(questions[6]) + prompt(questions[6]))),
+        std::vector<std::string>{"bands 2 3 4 2 3 2 - ? (8 prompts), cases 13, cost $215.00"});
 }
 
 }  // namespace

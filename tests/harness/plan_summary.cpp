@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int question_count = 7;
+constexpr std::size_t question_count = 7;
 constexpr char escape = '\x1b';
 
 template <typename Writer>
@@ -47,22 +47,38 @@ bool contains(std::string_view text, std::string_view part)
     return text.find(part) != std::string_view::npos;
 }
 
-// The bands whose remarks, in print_remark's shape, follow the prompt of `question`.
-std::string bands_drawn(std::string_view after_prompt, int question)
+// Each question's remarks as print_remark writes them, band by band.
+const std::vector<std::vector<std::string>>& written_remarks()
+{
+    static const std::vector<std::vector<std::string>> remarks = [] {
+        std::vector<std::vector<std::string>> by_question(question_count);
+        for (std::size_t question = 0; question < question_count; ++question) {
+            const int number = static_cast<int>(question) + 1;
+            for (std::size_t band = 0; !remark_text(number, band).empty(); ++band)
+                by_question[question].push_back(written_by(
+                    [&](std::ostream& out) { print_remark(out, remark_text(number, band)); }));
+        }
+        return by_question;
+    }();
+    return remarks;
+}
+
+// The bands whose remarks follow the prompt of `question` (from 1), "?" past the last question.
+std::string bands_drawn(std::string_view after_prompt, std::size_t question)
 {
     static const std::string cheer = written_by([](std::ostream& out) { free_entry_cheer(out); });
+    if (question > question_count)
+        return "?";
     std::string drawn;
     const auto add = [&drawn](const std::string& band) {
         drawn += (drawn.empty() ? "" : "+") + band;
     };
     if (question == 1 && contains(after_prompt, cheer))
         add("cheer");
-    for (std::size_t band = 0; !remark_text(question, band).empty(); ++band) {
-        const std::string remark =
-            written_by([&](std::ostream& out) { print_remark(out, remark_text(question, band)); });
-        if (contains(after_prompt, remark))
+    const std::vector<std::string>& remarks = written_remarks()[question - 1];
+    for (std::size_t band = 0; band < remarks.size(); ++band)
+        if (contains(after_prompt, remarks[band]))
             add(std::to_string(band + 1));
-    }
     return drawn.empty() ? "-" : drawn;
 }
 
@@ -110,8 +126,7 @@ std::string round_summary(std::string_view round)
     std::string summary = "bands";
     for (std::size_t i = 0; i < prompts.size(); ++i) {
         const std::size_t end = i + 1 < prompts.size() ? prompts[i + 1] : round.size();
-        summary +=
-            " " + bands_drawn(round.substr(prompts[i], end - prompts[i]), static_cast<int>(i) + 1);
+        summary += " " + bands_drawn(round.substr(prompts[i], end - prompts[i]), i + 1);
     }
     if (prompts.size() != question_count)
         summary += " (" + std::to_string(prompts.size()) + " prompts)";
