@@ -52,7 +52,8 @@ inline const std::string typical_answers = "5\n30\n3\n4\n2\n20\n25\n";
 inline std::string part(const std::string& text, std::size_t from, std::size_t to)
 {
     from = std::min(from, text.size());
-    return text.substr(from, std::min(to, text.size()) - std::min(from, to));
+    to = std::clamp(to, from, text.size());
+    return text.substr(from, to - from);
 }
 
 template <typename Writer>
