@@ -13,7 +13,9 @@ TEST(FreeEntryCheer, ColoursEachCharacterButTheBlank)
 {
     std::ostringstream out;
     free_entry_cheer(out);
-    EXPECT_EQ(out.str(), expected_cheer);
+    EXPECT_EQ(out.str(), std::string(RED "F" BLUE "R" YELLOW "E" CYAN "E") +
+                             " " GREEN "B" RED "E" YELLOW "E" CYAN "R" YELLOW "!" RED "!" CYAN
+                             "!\n");
 }
 
 }  // namespace

@@ -139,3 +139,9 @@ void write_answer_remarks(std::ostream& out, int question, double value)
 {
     write_remarks(out, question, value);
 }
+
+std::string_view remark_text(int question, std::size_t band)
+{
+    const std::span<const remark_band> bands = bands_by_question.at(question - 1);
+    return band < bands.size() ? bands[band].text : std::string_view();
+}

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The program's runs over temporary files, and their digests.
+// The program's runs over temporary files, and the digests of the plans they show.
 #include "plan_digests.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <unistd.h>
 
 #include "descriptor_dialogue.h"
 #include "plan_inputs.h"
+#include "plan_summary.h"
 
 namespace {
 
@@ -54,24 +55,6 @@ std::string read_all_from_start(int fd)
     }
 }
 
-std::string with_status(std::string_view bytes, int status)
-{
-    return std::string(bytes) + "\nexit status " + std::to_string(status);
-}
-
-// Where each round's output begins: every round opens with the greeting.
-std::vector<std::size_t> round_starts(const std::string& output)
-{
-    static const std::string marker = "Welcome to the";
-    std::vector<std::size_t> starts;
-    for (auto at = output.find(marker); at != std::string::npos;
-         at = output.find(marker, at + marker.size()))
-        starts.push_back(at);
-    if (!starts.empty())
-        starts.front() = 0;
-    return starts;
-}
-
 }  // namespace
 
 program_run run_as_the_program(const std::string& input)
@@ -92,43 +75,76 @@ program_run run_as_the_program(const std::string& input)
 std::string digest_of(std::string_view bytes)
 {
     std::uint64_t hash = 14695981039346656037u;
-    const auto add = [&hash](char c) {
+    for (const char c : bytes) {
         hash ^= static_cast<unsigned char>(c);
         hash *= 1099511628211u;
-    };
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '-' && bytes.compare(i, 4, "-nan") == 0)
-            continue;
-        add(bytes[i]);
     }
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
     return hex;
 }
 
+namespace {
+
+std::string status_line(int status)
+{
+    return "exit status " + std::to_string(status);
+}
+
+// The last two digits of a round's summary's digest.
+std::string round_digits(const std::string& summary)
+{
+    return digest_of(summary).substr(14);
+}
+
+named_digest block_digest(const std::vector<std::string>& rounds, std::size_t first,
+                          std::size_t end, const std::string& tail)
+{
+    std::string joined, digits;
+    for (std::size_t round = first; round < end; ++round) {
+        joined += rounds[round] + "\n";
+        digits += round_digits(rounds[round]);
+    }
+    return {"batch_rounds_" + std::to_string(first + 1) + "_to_" + std::to_string(end),
+            digest_of(joined + tail) + " " + digits};
+}
+
+}  // namespace
+
 std::vector<named_digest> batch_digests(const program_run& run)
 {
-    const std::vector<std::size_t> starts = round_starts(run.output);
+    const std::vector<std::string> rounds = round_summaries(run.output);
     std::vector<named_digest> digests;
-    const std::string_view output = run.output;
-    for (std::size_t first = 0; first < starts.size(); first += rounds_per_block) {
-        const std::size_t end_round = std::min(first + rounds_per_block, starts.size());
-        const std::size_t end = end_round < starts.size() ? starts[end_round] : output.size();
-        const std::string_view block = output.substr(starts[first], end - starts[first]);
-        const std::string name =
-            "batch_rounds_" + std::to_string(first + 1) + "_to_" + std::to_string(end_round);
-        digests.emplace_back(name, end_round < starts.size()
-                                       ? digest_of(block)
-                                       : digest_of(with_status(block, run.status)));
+    for (std::size_t first = 0; first < rounds.size(); first += rounds_per_block) {
+        const std::size_t end = std::min(first + rounds_per_block, rounds.size());
+        digests.push_back(
+            block_digest(rounds, first, end, end < rounds.size() ? "" : status_line(run.status)));
     }
-    if (starts.empty())
+    if (rounds.empty())
         digests.emplace_back("batch_rounds_none", run_digest(run));
     return digests;
 }
 
+std::size_t first_differing_round(const std::string& stored, const std::string& got)
+{
+    const auto digits = [](const std::string& digest) {
+        const std::size_t space = digest.find(' ');
+        return space == std::string::npos ? std::string() : digest.substr(space + 1);
+    };
+    const std::string was = digits(stored), is = digits(got);
+    std::size_t round = 0;
+    for (; 2 * round < was.size() || 2 * round < is.size(); ++round)
+        if (was.compare(2 * round, 2, is, 2 * round, 2) != 0)
+            return round;
+    return rounds_per_block;
+}
+
 std::string run_digest(const program_run& run)
 {
-    return digest_of(with_status(run.output, run.status));
+    std::string digest;
+    for (const std::string& round : round_summaries(run.output))
+        digest += round + "; ";
+    return digest + status_line(run.status);
 }
 
 std::vector<named_digest> all_digests()
@@ -136,7 +152,7 @@ std::vector<named_digest> all_digests()
     std::vector<named_digest> digests =
         batch_digests(run_as_the_program(batch_input(batch_ordinary_plans)));
     for (const named_input& input : edge_inputs())
-        digests.emplace_back(input.name, run_digest(run_as_the_program(input.text)));
+        digests.emplace_back(input.name, run_digest(run_as_the_program(input.make())));
     return digests;
 }
 
@@ -149,10 +165,9 @@ std::map<std::string, std::string> stored_digests(const std::string& path)
     for (std::string line; std::getline(file, line);) {
         if (line.empty() || line.front() == '#')
             continue;
-        std::istringstream fields(line);
-        std::string name, digest;
-        fields >> name >> digest;
-        digests[name] = digest;
+        const std::size_t space = line.find(' ');
+        digests[line.substr(0, space)] =
+            space == std::string::npos ? std::string() : line.substr(space + 1);
     }
     return digests;
 }

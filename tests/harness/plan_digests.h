@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Runs inputs through exactly what the program's main runs, and digests what each wrote and
-// its exit status, so that a build can be compared with results stored beside the tests.
+// Runs inputs through exactly what the program's main runs, and reduces what each wrote to its
+// plans and exit status, so that a build can be compared with plans stored beside the tests.
 #pragma once
 
 #include <map>
@@ -18,8 +18,7 @@ struct program_run {
 // descriptors, through the program's own stream buffers.
 program_run run_as_the_program(const std::string& input);
 
-// 16 hexadecimal digits of a 64-bit FNV-1a hash of `bytes` with every "-nan" read as "nan":
-// the sign of a NaN is the processor's, and the one difference between builds allowed.
+// 16 hexadecimal digits of a 64-bit FNV-1a hash of `bytes`.
 std::string digest_of(std::string_view bytes);
 
 // The batch's rounds taken together in a digest each, so that a mismatch tells where.
@@ -27,15 +26,22 @@ inline constexpr std::size_t rounds_per_block = 1000;
 
 using named_digest = std::pair<std::string, std::string>;
 
-// The digests of a batch's run, one per block of rounds, named after them: the exit status
-// counts in the last block's.
+// The digests of a batch's run, one per block of rounds, named after them: the digest of the
+// block's round summaries (plan_summary.h), the exit status counted in the last block's, then
+// two hexadecimal digits of each round's own, which tell the first round that differs.
 std::vector<named_digest> batch_digests(const program_run& run);
 
-// The digest of a single input's run, its exit status counted in.
+// The round, from 0 in its block, whose two digits first differ between two digests of one
+// block, or the block's size when none does.
+std::size_t first_differing_round(const std::string& stored, const std::string& got);
+
+// What a single input's run shows, readable on one line: each round's summary, then its exit
+// status, each after "; ".
 std::string run_digest(const program_run& run);
 
 // Every digest the stored file holds: the batch's blocks, then each edge input's.
 std::vector<named_digest> all_digests();
 
-// Reads the stored digests, a name and a digest a line; lines starting with # are comments.
+// Reads the stored digests, a name and its digest a line, the digest the rest of the line;
+// lines starting with # are comments.
 std::map<std::string, std::string> stored_digests(const std::string& path);

@@ -48,7 +48,7 @@ constexpr std::array<const char*, batch_overflowing_plans> overflowing_plans = {
     "3e38 3e38 1 1 0 0 0",      "1 1.3e38 2.6 1 0 0 1e300",
 };
 
-const std::vector<std::string> edge_answers = {
+constexpr std::array<const char*, 19> edge_answers = {
     "5 30 1e40 4 2 20 25 n",
     "5 30 3 4 1e40 20 25 n",
     "5 1e40 3 4 2 20 25 n",
@@ -93,27 +93,26 @@ std::string tie_digits(std::uint64_t m, int k)
     return text;
 }
 
+using answers_maker = std::string (*)();
+
 // Answers as long as a library may cut short: the longest ties of single and double precision
 // (113 and 768 digits), a tie tipped by the first digit past the 768 kept though a zero
 // follows, a million digits, and many digits times a power of ten far out of range.
-std::vector<std::string> long_answers()
-{
-    const std::string million_zeros(1000000, '0');
-    return {
-        tie_digits(33554431, 150) + "e-150 30 3 4 2 20 25 n",
-        "5 30 3 4 2 " + tie_digits(18014398509481983, 1075) + "e-1075 25 n",
-        "16777217." + std::string(760, '0') + "10 30 3 4 2 20 25 n",
-        "5." + million_zeros + "1 30 3 4 2 20 9007199254740993." + million_zeros + "1 n",
-        "0." + std::string(800, '1') + "e-99999999999999 30 3 4 2 20 25 n",
-    };
-}
+constexpr std::array<answers_maker, 5> long_answers = {
+    [] { return tie_digits(33554431, 150) + "e-150 30 3 4 2 20 25 n"; },
+    [] { return "5 30 3 4 2 " + tie_digits(18014398509481983, 1075) + "e-1075 25 n"; },
+    [] { return "16777217." + std::string(760, '0') + "10 30 3 4 2 20 25 n"; },
+    [] {
+        const std::string million_zeros(1000000, '0');
+        return "5." + million_zeros + "1 30 3 4 2 20 9007199254740993." + million_zeros + "1 n";
+    },
+    [] { return "0." + std::string(800, '1') + "e-99999999999999 30 3 4 2 20 25 n"; },
+};
 
-// Names the inputs by kind and place, from 1.
-void add_named(std::vector<named_input>& inputs, const std::string& kind,
-               const std::vector<std::string>& plans)
+// Names an input by kind and place, from 1.
+std::string input_name(const std::string& kind, std::size_t place)
 {
-    for (std::size_t i = 0; i < plans.size(); ++i)
-        inputs.push_back({kind + std::to_string(i + 1), plans[i] + "\n"});
+    return kind + std::to_string(place + 1);
 }
 
 }  // namespace
@@ -135,7 +134,10 @@ std::string batch_input(int ordinary_plans)
 std::vector<named_input> edge_inputs()
 {
     std::vector<named_input> inputs;
-    add_named(inputs, "edge_", edge_answers);
-    add_named(inputs, "long_", long_answers());
+    for (std::size_t i = 0; i < edge_answers.size(); ++i)
+        inputs.push_back(
+            {input_name("edge_", i), [i] { return std::string(edge_answers[i]) + "\n"; }});
+    for (std::size_t i = 0; i < long_answers.size(); ++i)
+        inputs.push_back({input_name("long_", i), [i] { return long_answers[i]() + "\n"; }});
     return inputs;
 }

@@ -3,6 +3,7 @@
 // at the edges of what can be read.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,11 @@ std::string batch_input(int ordinary_plans);
 inline constexpr int batch_ordinary_plans = 20000;
 inline constexpr int batch_overflowing_plans = 8;
 
+// An input's name, and what makes its text: the longest inputs take megabytes, so they are
+// made only by the test that runs them, and not in every test process as it starts.
 struct named_input {
     std::string name;
-    std::string text;
+    std::function<std::string()> make;
 };
 
 // One round each: answers too large or too small for their field, answers a C++ library's

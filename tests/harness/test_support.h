@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Shared by the tests: the exact bytes the user sees, an in-process run of the dialogue,
-// scratch folders and the bytes of a file.
+// Shared by the tests: the bytes the user sees as this build writes them in-process (the
+// transcripts pin them), an in-process run of the dialogue, scratch folders and the bytes of
+// a file.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,7 +15,12 @@
 #include <stdexcept>
 #include <stdlib.h>
 #include <string>
+#include <string_view>
 
+#include "console/free_entry_cheer.h"
+#include "console/greeting.h"
+#include "dialogue/party_totals.h"
+#include "dialogue/result_report.h"
 #include "dialogue_loop.h"
 
 // The palette spelled out byte by byte, independently of the program's constants.
@@ -24,27 +32,6 @@
 #define CYAN "\x1b[36;1m"
 #define MAGENTA "\x1b[1m\x1b[35m"
 
-inline const std::string expected_greeting =
-    "\n\n" GREEN "Welcome to the ..." MAGENTA
-    "\n"
-    "  ______      ____              _      __  \n"
-    " /_  __/___ _/ / /___ _      __(_)____/ /__\n"
-    "  / / / __ `/ / / __ \\ | /| / / / ___/ //_/\n"
-    " / / / /_/ / / / /_/ / |/ |/ / / /__/ ,<   \n"
-    "/_/  \\__,_/_/_/\\____/|__/|__/_/\\___/_/|_|  \n"
-    "        \n"
-    "\n" WHITE
-    "Let's calculate your evening beer requirements...\n"
-    "Note: 1 required case will be subtracted for each bottle purchased.\n";
-
-inline const std::string expected_cheer = std::string(RED "F" BLUE "R" YELLOW "E" CYAN "E") +
-                                          " " GREEN "B" RED "E" YELLOW "E" CYAN "R" +
-                                          YELLOW "!" RED "!" CYAN "!\n";
-
-inline const std::string expected_recalculation_question =
-    "\n\n\n" GREEN "Do you need to recalculate? " WHITE "(y/n). " GREEN
-    "If not enjoy your night. Stay safe! " WHITE;
-
 inline std::string prompt(const std::string& text)
 {
     return GREEN "\n" + text;
@@ -55,47 +42,83 @@ inline std::string remark(const std::string& text)
     return "\n" WHITE + text + "\n";
 }
 
-// The seven questions in the order they are asked, then how the recalculation question
-// ends, where the user types the reply.
-inline const std::array<std::string, 8> questions = {
-    "How much are you charging at the door? ",
-    "How many people will be attending? ",
-    "How many beers will your guests drink per hour? ",
-    "How many hours do you plan to drink? ",
-    "How many bottles will you purchase? ",
-    "Average price per bottle? ",
-    "Average price per case? ",
-    "Stay safe! " WHITE,
-};
-
-// The typical evening, answered one per line, and every byte it shows.
+// The typical evening, answered one per line.
 inline const std::array<std::string, 8> typical_replies = {"5", "30", "3",  "4",
                                                            "2", "20", "25", "n"};
 inline const std::string typical_answers = "5\n30\n3\n4\n2\n20\n25\n";
 
-// The remark each typical answer draws, in the order of the questions.
-inline const std::array<std::string, 7> typical_remarks = {
-    "This ain't no reggae party, 5 dollars at the door...",
-    "Now that's a party!",
-    "Keeping it mellow?",
-    "The night will still be young...",
-    "People like liquor, is that sufficient?",
-    "The good stuff.",
-    "The better the beer, the better the morning...",
-};
+// The text of `text` from `from` to `to`, cut to what there is: a program whose output lost
+// its shape fails the transcripts' test by name, not every test process as it starts.
+inline std::string part(const std::string& text, std::size_t from, std::size_t to)
+{
+    from = std::min(from, text.size());
+    to = std::clamp(to, from, text.size());
+    return text.substr(from, to - from);
+}
 
-inline const std::string typical_report = "\n" WHITE
-                                          "\n"
-                                          "You will need " GREEN "13" WHITE
-                                          " cases for the night.\n"
-                                          "\n"
-                                          "Your cost will be " RED "$215.00" WHITE " dollars.";
+template <typename Writer>
+std::string written_by(Writer write)
+{
+    std::ostringstream out;
+    write(out);
+    return out.str();
+}
 
+// Every byte the typical evening shows, as this build's dialogue writes it in-process: what
+// the other tests compare the program with, so that a change of wording fails only the tests
+// that pin the wording (transcripts/, tests of the remarks and of the report, the documents').
+// The numeric locale the dialogue sets from the environment is put back.
 inline const std::string typical_cycle = [] {
-    std::string cycle = expected_greeting;
-    for (std::size_t i = 0; i < typical_remarks.size(); ++i)
-        cycle += prompt(questions[i]) + remark(typical_remarks[i]);
-    return cycle + typical_report + expected_recalculation_question;
+    const std::string locale = std::setlocale(LC_NUMERIC, nullptr);
+    std::istringstream in(typical_answers + "n\n");
+    std::ostringstream out;
+    run_dialogue(in, out);
+    std::setlocale(LC_NUMERIC, locale.c_str());
+    return out.str();
+}();
+
+inline const std::string expected_greeting =
+    written_by([](std::ostream& out) { write_greeting(out); });
+
+inline const std::string expected_cheer =
+    written_by([](std::ostream& out) { free_entry_cheer(out); });
+
+inline const std::string typical_report = written_by([](std::ostream& out) {
+    write_report(out, compute_totals({5, 30, 3, 4, 2, 20, 25}));
+});
+
+// Where the typical evening's questions and remarks end: its report follows.
+inline const std::size_t typical_questions_end = typical_cycle.rfind(typical_report);
+
+inline const std::string expected_recalculation_question =
+    part(typical_cycle, typical_questions_end + typical_report.size(), std::string::npos);
+
+// The typical evening's question of number `number` (from 0): each answer of the typical
+// evening draws a remark, which ends the question.
+inline std::string typical_question(std::size_t number)
+{
+    std::size_t at = expected_greeting.size();
+    for (std::size_t i = 0; i < number; ++i)
+        at = typical_cycle.find(GREEN "\n", at + 1);
+    const std::size_t text = at + std::string_view(GREEN "\n").size();
+    return part(typical_cycle, text, typical_cycle.find("\n" WHITE, text));
+}
+
+// The seven questions in the order they are asked, then how the recalculation question
+// ends, where the user types the reply.
+inline const std::array<std::string, 8> questions = [] {
+    std::array<std::string, 8> texts;
+    for (std::size_t i = 0; i < 7; ++i)
+        texts[i] = typical_question(i);
+    texts[7] = part(expected_recalculation_question,
+                    expected_recalculation_question.rfind('\n') + 1, std::string::npos);
+    return texts;
+}();
+
+// The typical case line from its count on.
+inline const std::string typical_case_line_end = [] {
+    const std::size_t count = typical_report.find(GREEN "13");
+    return part(typical_report, count, typical_report.find('\n', count) + 1);
 }();
 
 // One round's answers for each kind of plan, and what shows that a round is of that kind.
@@ -116,12 +139,12 @@ inline std::string prompts_alone()
 
 inline const std::array<plan_kind, 6> plan_kinds = {{
     {"FreeDoor", "0 30 3 4 2 20 25\n", expected_cheer},
-    {"Earnings", "20 30 3 4 2 20 25\n", "You will make " GREEN "$235.00"},
-    {"BreakEven", "10 30 3 4 2 20 20\n", "You will make " GREEN "$0.00"},
+    {"Earnings", "20 30 3 4 2 20 25\n", GREEN "$235.00"},
+    {"BreakEven", "10 30 3 4 2 20 20\n", GREEN "$0.00"},
     // Less than a dollar: no money line, only the case line before the question.
     {"UnderADollar", "10 30 3 4 2 20.25 20\n",
-     " cases for the night.\n" + expected_recalculation_question},
-    {"Cost", typical_answers, "Your cost will be " RED "$215.00"},
+     typical_case_line_end + expected_recalculation_question},
+    {"Cost", typical_answers, RED "$215.00"},
     // Every answer in a gap between the remarks' bands: each question follows the last at once.
     {"NoRemarks", "4.5 5.5 2.5 .5 .5 14.5 29.5\n", prompts_alone()},
 }};
