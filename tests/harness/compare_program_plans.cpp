@@ -71,9 +71,10 @@ bool writes_the_stored_batch_blocks(const command_line& program, const digest_ta
 bool writes_the_stored_edge_plans(const command_line& program, const digest_table& stored)
 {
     bool alike = true;
-    for (const named_input& input : edge_inputs())
-        alike = matches_stored(stored, input.name, run_digest(run_as_a_child(program, input.text))) &&
-                alike;
+    for (const named_input& input : edge_inputs()) {
+        const program_run run = run_as_a_child(program, input.text);
+        alike = matches_stored(stored, input.name, run_digest(run)) && alike;
+    }
     return alike;
 }
 

@@ -105,7 +105,8 @@ program_run run_as_a_child(const std::vector<std::string>& command, const std::s
     if (child < 0)
         throw std::runtime_error("cannot start a child process");
     if (child == 0) {
-        if (dup2(fileno(in.get()), STDIN_FILENO) >= 0 && dup2(fileno(out.get()), STDOUT_FILENO) >= 0)
+        if (dup2(fileno(in.get()), STDIN_FILENO) >= 0 &&
+            dup2(fileno(out.get()), STDOUT_FILENO) >= 0)
             execvp(arguments.front(), arguments.data());
         std::perror(arguments.front());
         _exit(127);
