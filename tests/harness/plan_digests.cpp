@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "descriptor_dialogue.h"
@@ -70,6 +71,34 @@ program_run run_as_the_program(const std::string& input)
         throw std::runtime_error("cannot duplicate the output's descriptor");
     const int status = run_dialogue_on_descriptors(fileno(in.get()), written_by_the_run);
     return {read_all_from_start(fileno(out.get())), status};
+}
+
+program_run run_as_a_child(const std::vector<std::string>& command, const std::string& input)
+{
+    const file_pointer in = temporary_file();
+    const file_pointer out = temporary_file();
+    write_all(fileno(in.get()), input);
+    if (lseek(fileno(in.get()), 0, SEEK_SET) != 0)
+        throw std::runtime_error("cannot rewind the input");
+    std::vector<char*> arguments;
+    for (const std::string& argument : command)
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("cannot start a child process");
+    if (child == 0) {
+        if (dup2(fileno(in.get()), STDIN_FILENO) >= 0 &&
+            dup2(fileno(out.get()), STDOUT_FILENO) >= 0)
+            execvp(arguments.front(), arguments.data());
+        std::perror(arguments.front());
+        _exit(127);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child)
+        throw std::runtime_error("cannot wait for " + command.front());
+    return {read_all_from_start(fileno(out.get())),
+            WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)};
 }
 
 std::string digest_of(std::string_view bytes)

@@ -18,6 +18,12 @@ struct program_run {
 // descriptors, through the program's own stream buffers.
 program_run run_as_the_program(const std::string& input);
 
+// What `command`, a program and its arguments, writes and returns for `input` as a child
+// process, the two temporary files its standard input and output: so a build's real program
+// runs, under the build's emulator where it has one. A child ended by a signal returns 128
+// and the signal's number, as a shell says.
+program_run run_as_a_child(const std::vector<std::string>& command, const std::string& input);
+
 // 16 hexadecimal digits of a 64-bit FNV-1a hash of `bytes`.
 std::string digest_of(std::string_view bytes);
 
