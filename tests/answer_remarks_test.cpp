@@ -14,27 +14,16 @@
 
 #include "dialogue/answer_remarks.h"
 #include "named_cases.h"
+#include "remarks_on.h"
 #include "test_support.h"
 
 namespace {
-
-constexpr int first_price_question = 6;
 
 struct remark_case {
     int question;
     double value;        // converted to single precision for the first five answers
     const char* remark;  // nullptr: no remark
 };
-
-std::string remarks_on(int question, double value)
-{
-    std::ostringstream out;
-    if (question < first_price_question)
-        write_answer_remarks(out, question, static_cast<float>(value));
-    else
-        write_answer_remarks(out, question, value);
-    return out.str();
-}
 
 void PrintTo(const remark_case& c, std::ostream* os)
 {

@@ -12,21 +12,10 @@
 #include <vector>
 
 #include "dialogue/answer_remarks.h"
+#include "remarks_on.h"
 #include "test_support.h"
 
 namespace {
-
-constexpr int first_price_question = 6;
-
-std::string remarks_on(int question, double value)
-{
-    std::ostringstream out;
-    if (question < first_price_question)
-        write_answer_remarks(out, question, static_cast<float>(value));
-    else
-        write_answer_remarks(out, question, value);
-    return out.str();
-}
 
 bool draws_nothing(int question, double value)
 {
