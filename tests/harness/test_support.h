@@ -77,15 +77,16 @@ inline const std::string typical_cycle = [] {
     return out.str();
 }();
 
-inline const std::string expected_greeting =
-    written_by([](std::ostream& out) { write_greeting(out); });
+inline const std::string expected_greeting = written_by(write_greeting);
 
-inline const std::string expected_cheer =
-    written_by([](std::ostream& out) { free_entry_cheer(out); });
+inline const std::string expected_cheer = written_by(free_entry_cheer);
 
-inline const std::string typical_report = written_by([](std::ostream& out) {
+inline void write_typical_report(std::ostream& out)
+{
     write_report(out, compute_totals({5, 30, 3, 4, 2, 20, 25}));
-});
+}
+
+inline const std::string typical_report = written_by(write_typical_report);
 
 // Where the typical evening's questions and remarks end: its report follows.
 inline const std::size_t typical_questions_end = typical_cycle.rfind(typical_report);
