@@ -41,11 +41,15 @@ TEST(PlanSummary, GivesEachAnswersBandAndTheReportsNumbers)
 }
 
 // Every blank doubled: other words, the same numbers and styles.
-std::string reworded(std::string text)
+std::string reworded(const std::string& text)
 {
-    for (auto at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 2))
-        text.insert(at, " ");
-    return text;
+    std::string doubled;
+    for (const char c : text) {
+        doubled += c;
+        if (c == ' ')
+            doubled += ' ';
+    }
+    return doubled;
 }
 
 TEST(PlanSummary, ReadsTheWordingOnlyOfTheRemarks)

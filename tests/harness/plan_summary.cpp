@@ -126,7 +126,8 @@ std::string round_summary(std::string_view round)
     std::string summary = "bands";
     for (std::size_t i = 0; i < prompts.size(); ++i) {
         const std::size_t end = i + 1 < prompts.size() ? prompts[i + 1] : round.size();
-        summary += " " + bands_drawn(round.substr(prompts[i], end - prompts[i]), i + 1);
+        summary += ' ';
+        summary += bands_drawn(round.substr(prompts[i], end - prompts[i]), i + 1);
     }
     if (prompts.size() != question_count)
         summary += " (" + std::to_string(prompts.size()) + " prompts)";
