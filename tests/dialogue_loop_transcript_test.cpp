@@ -17,11 +17,12 @@ std::string as_cat_v_shows(const std::string& bytes)
     std::string shown;
     for (const char c : bytes) {
         auto byte = static_cast<unsigned char>(c);
-        if (byte >= 128) {
+        const bool meta = byte >= 128;
+        if (meta) {
             shown += "M-";
             byte -= 128;
         }
-        if (byte == '\n' || byte == '\t' || (byte >= 32 && byte < 127))
+        if ((!meta && (byte == '\n' || byte == '\t')) || (byte >= 32 && byte < 127))
             shown += static_cast<char>(byte);
         else
             shown += {'^', static_cast<char>(byte == 127 ? '?' : byte + 64)};
@@ -31,7 +32,8 @@ std::string as_cat_v_shows(const std::string& bytes)
 
 TEST(CatVShows, EscapesAsCaretsAndHighBytesAsMeta)
 {
-    EXPECT_EQ(as_cat_v_shows("\x1b[32;1mA\tb\n\x7f\x01\xe9"), "^[[32;1mA\tb\n^?^AM-i");
+    EXPECT_EQ(as_cat_v_shows("\x1b[32;1mA\tb\n\x7f\x01\xe9\x89\x8a"),
+              "^[[32;1mA\tb\n^?^AM-iM-^IM-^J");
 }
 
 struct transcript_case {

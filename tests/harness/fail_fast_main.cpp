@@ -4,7 +4,7 @@
 // the tests it then keeps from running as skipped, and ctest would count the run as skipped.
 // A test that hangs ends the run as failed too, however the executable was started, and so
 // does a skip that the table of expected skips does not allow (a failure of the test that
-// skipped), or a run in which most skip.
+// skipped), a run in which most skip, or a test disabled by its name.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -61,6 +61,22 @@ private:
     }
 };
 
+// The tests disabled by name, which every run would leave out unseen: a test is removed, or
+// skipped where the table allows, never disabled.
+std::string disabled_tests(const testing::UnitTest& run)
+{
+    std::string names;
+    for (int i = 0; i < run.total_test_suite_count(); ++i) {
+        const testing::TestSuite& suite = *run.GetTestSuite(i);
+        for (int j = 0; j < suite.total_test_count(); ++j) {
+            const std::string name = std::string(suite.name()) + "." + suite.GetTestInfo(j)->name();
+            if (name.starts_with("DISABLED_") || name.find(".DISABLED_") != std::string::npos)
+                names += " " + name;
+        }
+    }
+    return names;
+}
+
 // Whether more than half of the tests that ran skipped.
 bool most_skipped(const testing::UnitTest& run)
 {
@@ -80,6 +96,11 @@ int main(int argc, char** argv)
     auto* const skips = new skip_judge;
     listeners.Append(skips);
     const int status = RUN_ALL_TESTS();
+    const std::string disabled = disabled_tests(*testing::UnitTest::GetInstance());
+    if (!disabled.empty() && !GTEST_FLAG_GET(list_tests)) {
+        std::printf("[  FAILED  ] disabled, so never run:%s\n", disabled.c_str());
+        return EXIT_FAILURE;
+    }
     if (testing::UnitTest::GetInstance()->test_to_run_count() > 1 &&
         most_skipped(*testing::UnitTest::GetInstance())) {
         std::printf("[  FAILED  ] most of the tests skipped\n");

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,11 +26,19 @@ struct file_closer {
 };
 using file_pointer = std::unique_ptr<std::FILE, file_closer>;
 
+// In TMPDIR, as tmpfile(3) is not, and unnamed at once, so that nothing is left of it.
 file_pointer temporary_file()
 {
-    file_pointer file(std::tmpfile());
-    if (!file)
-        throw std::runtime_error("no temporary file");
+    std::string path = (std::filesystem::temp_directory_path() / "tallowick-plan-XXXXXX").string();
+    const int fd = mkstemp(path.data());
+    if (fd < 0)
+        throw std::runtime_error("no temporary file in " + path);
+    unlink(path.c_str());
+    file_pointer file(fdopen(fd, "w+"));
+    if (!file) {
+        close(fd);
+        throw std::runtime_error("no stream over a temporary file");
+    }
     return file;
 }
 
