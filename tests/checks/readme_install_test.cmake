@@ -74,6 +74,11 @@ function(read_given_commands)
     string(REPLACE "\n" ";" lines "${block}")
     list(APPEND commands ${lines})
   endforeach()
+  # A block in any other form (an info string, a ~~~ fence, an indented block) would go unread.
+  if(prose MATCHES "\n(```|~~~|    |\t)")
+    message(FATAL_ERROR "The README's Install section has a block this test cannot read: "
+                        "fence its commands with ``` lines alone")
+  endif()
   # A span may wrap onto the next line.
   string(REPLACE "\n" " " prose "${prose}")
   string(REGEX MATCHALL "`[^`]+`" spans "${prose}")
