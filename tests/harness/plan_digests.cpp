@@ -67,15 +67,22 @@ std::string read_all_from_start(int fd)
     }
 }
 
+// A temporary file that holds `input`, read from its start.
+file_pointer input_file(const std::string& input)
+{
+    file_pointer in = temporary_file();
+    write_all(fileno(in.get()), input);
+    if (lseek(fileno(in.get()), 0, SEEK_SET) != 0)
+        throw std::runtime_error("cannot rewind the input");
+    return in;
+}
+
 }  // namespace
 
 program_run run_as_the_program(const std::string& input)
 {
-    const file_pointer in = temporary_file();
+    const file_pointer in = input_file(input);
     const file_pointer out = temporary_file();
-    write_all(fileno(in.get()), input);
-    if (lseek(fileno(in.get()), 0, SEEK_SET) != 0)
-        throw std::runtime_error("cannot rewind the input");
     // The run closes the descriptor it writes to, as the program closes standard output.
     const int written_by_the_run = dup(fileno(out.get()));
     if (written_by_the_run < 0)
@@ -86,11 +93,8 @@ program_run run_as_the_program(const std::string& input)
 
 program_run run_as_a_child(const std::vector<std::string>& command, const std::string& input)
 {
-    const file_pointer in = temporary_file();
+    const file_pointer in = input_file(input);
     const file_pointer out = temporary_file();
-    write_all(fileno(in.get()), input);
-    if (lseek(fileno(in.get()), 0, SEEK_SET) != 0)
-        throw std::runtime_error("cannot rewind the input");
     std::vector<char*> arguments;
     for (const std::string& argument : command)
         arguments.push_back(const_cast<char*>(argument.c_str()));
